@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Installs every Debian 12 package that building, testing and running Zelvaro need.
+# Idempotent: packages already present are skipped without touching apt.
+set -euo pipefail
+
+PACKAGES=(
+  # toolchain
+  build-essential cmake ninja-build pkg-config git
+  # Qt 6 and the QML modules the app and its tests load
+  qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools qt6-tools-dev
+  qt6-svg-dev libqt6svg6 qt6-l10n-tools qt6-qpa-plugins libqt6opengl6-dev
+  qml6-module-qtquick qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript
+  qml6-module-qtquick-controls qml6-module-qtquick-templates qml6-module-qtquick-layouts
+  qml6-module-qtquick-window qml6-module-qtquick-dialogs qml6-module-qtquick-shapes
+  qml6-module-qtqml-xmllistmodel qml6-module-qttest
+  qml6-module-qt5compat-graphicaleffects qml6-module-qt-labs-platform
+  # libraries
+  qcoro-qt6-dev libboost-json1.81-dev qtkeychain-qt6-dev libcpp-httplib-dev libssl-dev
+  libbenchmark-dev
+  # fonts and icons
+  fonts-roboto fonts-material-design-icons-iconfont
+  # headless display, session bus and keyring for tests
+  xvfb xauth dbus dbus-x11 gnome-keyring libsecret-tools
+  libgl1-mesa-dri mesa-utils
+  # screenshots
+  imagemagick
+  # Windows cross build of the host's Win32 layer
+  mingw-w64 binutils-mingw-w64-x86-64
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+
+if ((${#missing[@]} == 0)); then
+  exit 0
+fi
+
+SUDO=""
+if [[ $(id -u) -ne 0 ]]; then SUDO="sudo"; fi
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"

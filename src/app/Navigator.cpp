@@ -1,0 +1,205 @@
+#include "app/Navigator.h"
+
+#include "app/RouteTable.h"
+#include "app/TreeWalk.h"
+
+#include <QJSEngine>
+#include <QQmlComponent>
+#include <QQmlEngine>
+
+#include <cstdio>
+
+namespace {
+
+// Development hook for end-to-end tests: with ZELVARO_TRACE_ROUTES set, every
+// change of the current route is written to standard error.
+bool traceRoutes()
+{
+    static const bool enabled = qEnvironmentVariableIsSet("ZELVARO_TRACE_ROUTES");
+    return enabled;
+}
+
+} // namespace
+
+Navigator::Navigator(QQuickItem *parent) : QQuickItem(parent) {}
+
+void Navigator::setStack(QQuickItem *stack)
+{
+    if (m_stack == stack)
+        return;
+    if (m_stack)
+        disconnect(m_stack, nullptr, this, nullptr);
+    m_stack = stack;
+    if (m_stack) {
+        // StackView's type is private; its notify signal is reached by name.
+        connect(m_stack, SIGNAL(currentItemChanged()), this, SLOT(updateCurrentRoute()));
+    }
+    Q_EMIT stackChanged();
+    if (isComponentComplete())
+        openInitialRoute();
+}
+
+void Navigator::setInitialRoute(const QString &route)
+{
+    if (m_initialRoute == route)
+        return;
+    m_initialRoute = route;
+    Q_EMIT initialRouteChanged();
+}
+
+int Navigator::depth() const
+{
+    return m_stack ? m_stack->property("depth").toInt() : 0;
+}
+
+void Navigator::componentComplete()
+{
+    QQuickItem::componentComplete();
+    openInitialRoute();
+}
+
+void Navigator::openInitialRoute()
+{
+    if (m_started || !m_stack || m_initialRoute.isEmpty())
+        return;
+    m_started = true;
+    openRoute(m_initialRoute, Mode::reset);
+}
+
+bool Navigator::open(const QString &route)
+{
+    return openRoute(route, Mode::push);
+}
+
+bool Navigator::replace(const QString &route)
+{
+    return openRoute(route, Mode::replace);
+}
+
+bool Navigator::reset(const QString &route)
+{
+    return openRoute(route, Mode::reset);
+}
+
+bool Navigator::openRoute(const QString &route, Mode mode)
+{
+    const std::optional<QUrl> url = RouteTable::screenUrl(route);
+    if (!url || !m_stack)
+        return false;
+    QJSEngine *engine = qjsEngine(m_stack);
+    if (!engine)
+        return false;
+    const QJSValue target(url->toString());
+    QQuickItem *screen = nullptr;
+    switch (mode) {
+    case Mode::push:
+        screen = call("push", {target});
+        break;
+    case Mode::replace:
+        screen = depth() > 0 ? call("replace", {target}) : call("push", {target});
+        break;
+    case Mode::reset:
+        // A null target replaces every screen in the history.
+        screen = call("replace", {QJSValue(QJSValue::NullValue), target});
+        break;
+    }
+    if (!screen)
+        return false;
+    m_routes.insert(screen, route);
+    connect(screen, &QObject::destroyed, this, [this, screen] { m_routes.remove(screen); });
+    updateCurrentRoute();
+    return true;
+}
+
+QQuickItem *Navigator::push(const QVariant &screen, const QVariantMap &properties)
+{
+    if (!m_stack)
+        return nullptr;
+    QJSEngine *engine = qjsEngine(m_stack);
+    if (!engine)
+        return nullptr;
+    QJSValue target;
+    if (auto *component = screen.value<QQmlComponent *>())
+        target = engine->toScriptValue(component);
+    else
+        target = QJSValue(screen.toUrl().toString());
+    return call("push", {target, engine->toScriptValue(properties)});
+}
+
+void Navigator::pop()
+{
+    if (depth() > 1)
+        call("pop", {});
+}
+
+QQuickItem *Navigator::call(const char *method, const QJSValueList &arguments)
+{
+    QJSEngine *engine = qjsEngine(m_stack);
+    const QJSValue view = engine->toScriptValue(static_cast<QObject *>(m_stack.data()));
+    const QJSValue result =
+        view.property(QString::fromLatin1(method)).callWithInstance(view, arguments);
+    return qobject_cast<QQuickItem *>(result.toQObject());
+}
+
+void Navigator::updateCurrentRoute()
+{
+    const auto *top = m_stack ? m_stack->property("currentItem").value<QQuickItem *>() : nullptr;
+    const QString route = top ? m_routes.value(top) : QString();
+    if (route == m_currentRoute)
+        return;
+    m_currentRoute = route;
+    if (traceRoutes() && !route.isEmpty()) {
+        std::fprintf(stderr, "zelvaro route: %s\n", qPrintable(route));
+        std::fflush(stderr);
+    }
+    Q_EMIT currentRouteChanged();
+}
+
+Navigator *Navigator::nearest(const QObject *object)
+{
+    return TreeWalk::nearest<Navigator>(object);
+}
+
+NavigatorAttached *Navigator::qmlAttachedProperties(QObject *object)
+{
+    return new NavigatorAttached(object);
+}
+
+NavigatorAttached::NavigatorAttached(QObject *attachee) : QObject(attachee), m_attachee(attachee)
+{
+}
+
+Navigator *NavigatorAttached::navigator() const
+{
+    return Navigator::nearest(m_attachee);
+}
+
+bool NavigatorAttached::open(const QString &route)
+{
+    Navigator *n = navigator();
+    return n && n->open(route);
+}
+
+bool NavigatorAttached::replace(const QString &route)
+{
+    Navigator *n = navigator();
+    return n && n->replace(route);
+}
+
+bool NavigatorAttached::reset(const QString &route)
+{
+    Navigator *n = navigator();
+    return n && n->reset(route);
+}
+
+QQuickItem *NavigatorAttached::push(const QVariant &screen, const QVariantMap &properties)
+{
+    Navigator *n = navigator();
+    return n ? n->push(screen, properties) : nullptr;
+}
+
+void NavigatorAttached::pop()
+{
+    if (Navigator *n = navigator())
+        n->pop();
+}

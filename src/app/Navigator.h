@@ -1,0 +1,103 @@
+#pragma once
+
+#include <QHash>
+#include <QPointer>
+#include <QQuickItem>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+class NavigatorAttached;
+
+// Opens screens by route name over one StackView. The root holds one; a
+// screen reaches the nearest through its attached properties:
+//
+//     onClicked: Navigator.replace("/home")
+//
+// Route names that are not in the table (or whose screen is not built) are
+// refused: nothing opens and the call returns false.
+class Navigator : public QQuickItem
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_ATTACHED(NavigatorAttached)
+    Q_PROPERTY(QQuickItem *stack READ stack WRITE setStack NOTIFY stackChanged)
+    Q_PROPERTY(QString initialRoute READ initialRoute WRITE setInitialRoute NOTIFY
+                   initialRouteChanged)
+    Q_PROPERTY(QString currentRoute READ currentRoute NOTIFY currentRouteChanged)
+    Q_PROPERTY(int depth READ depth NOTIFY currentRouteChanged)
+
+public:
+    explicit Navigator(QQuickItem *parent = nullptr);
+
+    QQuickItem *stack() const { return m_stack; }
+    void setStack(QQuickItem *stack);
+    QString initialRoute() const { return m_initialRoute; }
+    void setInitialRoute(const QString &route);
+    // The route of the screen on top; empty for a screen opened without one.
+    QString currentRoute() const { return m_currentRoute; }
+    int depth() const;
+
+    // Pushes the route's screen onto the history.
+    Q_INVOKABLE bool open(const QString &route);
+    // Replaces the current screen; it leaves the history.
+    Q_INVOKABLE bool replace(const QString &route);
+    // Clears the whole history and opens the route.
+    Q_INVOKABLE bool reset(const QString &route);
+    // Screens without a route name: a Component or a file URL, with the
+    // properties it is built with.
+    Q_INVOKABLE QQuickItem *push(const QVariant &screen, const QVariantMap &properties = {});
+    Q_INVOKABLE void pop();
+
+    static Navigator *nearest(const QObject *object);
+    static NavigatorAttached *qmlAttachedProperties(QObject *object);
+
+Q_SIGNALS:
+    void stackChanged();
+    void initialRouteChanged();
+    void currentRouteChanged();
+
+protected:
+    void componentComplete() override;
+
+private:
+    enum class Mode { push, replace, reset };
+    bool openRoute(const QString &route, Mode mode);
+    QQuickItem *call(const char *method, const QJSValueList &arguments);
+    void openInitialRoute();
+
+private Q_SLOTS:
+    void updateCurrentRoute();
+
+private:
+
+    QPointer<QQuickItem> m_stack;
+    QString m_initialRoute;
+    QString m_currentRoute;
+    bool m_started = false;
+    QHash<const QObject *, QString> m_routes;
+};
+
+// What a screen sees of the navigator around it.
+class NavigatorAttached : public QObject
+{
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(Navigator *navigator READ navigator NOTIFY navigatorChanged)
+
+public:
+    explicit NavigatorAttached(QObject *attachee);
+
+    Navigator *navigator() const;
+
+    Q_INVOKABLE bool open(const QString &route);
+    Q_INVOKABLE bool replace(const QString &route);
+    Q_INVOKABLE bool reset(const QString &route);
+    Q_INVOKABLE QQuickItem *push(const QVariant &screen, const QVariantMap &properties = {});
+    Q_INVOKABLE void pop();
+
+Q_SIGNALS:
+    void navigatorChanged();
+
+private:
+    QObject *m_attachee;
+};

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QList>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+// Finding the nearest enclosing object of a type from anywhere in the item
+// tree, for the scopes the root puts at the top.
+namespace TreeWalk {
+
+// The visual parent, else the object parent (non-visual objects, popups).
+inline QObject *up(const QObject *object)
+{
+    if (const auto *item = qobject_cast<const QQuickItem *>(object); item && item->parentItem())
+        return item->parentItem();
+    return object->parent();
+}
+
+inline QQuickWindow *windowOf(const QObject *object)
+{
+    for (const QObject *o = object; o; o = up(o)) {
+        if (const auto *item = qobject_cast<const QQuickItem *>(o); item && item->window())
+            return item->window();
+    }
+    return nullptr;
+}
+
+// Breadth-first under root, so the one nearest the top wins.
+template <typename T>
+T *topmostIn(QQuickItem *root, int maxDepth = 8)
+{
+    QList<QQuickItem *> level{root};
+    for (int depth = 0; depth < maxDepth && !level.isEmpty(); ++depth) {
+        QList<QQuickItem *> next;
+        for (QQuickItem *item : std::as_const(level)) {
+            if (auto *found = qobject_cast<T *>(item))
+                return found;
+            next.append(item->childItems());
+        }
+        level = next;
+    }
+    return nullptr;
+}
+
+// The nearest T around object; failing that (popups live in the window's
+// overlay, outside the tree they were declared in) the topmost T in its
+// window.
+template <typename T>
+T *nearest(const QObject *object)
+{
+    for (const QObject *o = object; o; o = up(o)) {
+        if (auto *found = qobject_cast<T *>(const_cast<QObject *>(o)))
+            return found;
+    }
+    if (QQuickWindow *window = windowOf(object))
+        return topmostIn<T>(window->contentItem());
+    return nullptr;
+}
+
+} // namespace TreeWalk

@@ -1,0 +1,91 @@
+#include "app/theme/AppTheme.h"
+
+#include "app/theme/ColorMix.h"
+#include "app/theme/ThemeController.h"
+
+#include <QQmlEngine>
+#include <QVariantAnimation>
+
+namespace {
+
+TextStyles::Role toRole(int role)
+{
+    return role >= 0 && role < TextStyles::roleCount ? TextStyles::Role(role)
+                                                     : TextStyles::bodyMedium;
+}
+
+} // namespace
+
+static_assert(int(AppTheme::LabelLarge) == int(TextStyles::labelLarge));
+
+AppTheme::AppTheme(ThemeController &controller, QObject *parent)
+    : QObject(parent), m_controller(&controller), m_animation(new QVariantAnimation(this)),
+      m_dark(controller.isDark()), m_target(m_dark ? darkTheme() : lightTheme()), m_current(m_target)
+{
+    m_animation->setDuration(switchDurationMs);
+    m_animation->setEasingCurve(QEasingCurve::Linear);
+    m_animation->setStartValue(0.0);
+    m_animation->setEndValue(1.0);
+    connect(m_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
+        m_current = ThemeData::mix(m_from, m_target, value.toReal());
+        Q_EMIT colorsChanged();
+    });
+    connect(m_animation, &QVariantAnimation::finished, this, [this] {
+        m_current = m_target;
+        Q_EMIT colorsChanged();
+    });
+    connect(&controller, &ThemeController::darkChanged, this,
+            [this] { follow(m_controller->isDark()); });
+}
+
+AppTheme::~AppTheme() = default;
+
+AppTheme *AppTheme::create(QQmlEngine *engine, QJSEngine *)
+{
+    // One per engine, following the one theme holder.
+    return new AppTheme(ThemeController::instance(), engine);
+}
+
+ThemeData AppTheme::lightTheme()
+{
+    static const ThemeData theme = ThemeData::light();
+    return theme;
+}
+
+ThemeData AppTheme::darkTheme()
+{
+    static const ThemeData theme = ThemeData::dark();
+    return theme;
+}
+
+QFont AppTheme::font(int role)
+{
+    return TextStyles::font(toRole(role));
+}
+
+qreal AppTheme::lineHeight(int role)
+{
+    return TextStyles::lineHeight(toRole(role));
+}
+
+bool AppTheme::isSecondaryRole(int role)
+{
+    return TextStyles::isSecondary(toRole(role));
+}
+
+QColor AppTheme::tint(const QColor &color, qreal opacity)
+{
+    return ColorMix::withAlpha(color, opacity);
+}
+
+void AppTheme::follow(bool dark)
+{
+    if (dark == m_dark)
+        return;
+    m_dark = dark;
+    m_animation->stop();
+    m_from = m_current;
+    m_target = dark ? darkTheme() : lightTheme();
+    Q_EMIT darkChanged();
+    m_animation->start();
+}

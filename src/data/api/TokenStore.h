@@ -1,0 +1,50 @@
+#pragma once
+
+#include "data/api/CredentialStore.h"
+
+#include <QObject>
+#include <QSettings>
+#include <QString>
+
+#include <QCoro/QCoroTask>
+
+#include <memory>
+#include <optional>
+
+// The bearer token: held in memory for every request, kept in the
+// credential store between runs. Its expiry is kept in the settings store for
+// the record only. The token never reaches any log.
+class TokenStore : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool hasToken READ hasToken NOTIFY tokenChanged)
+
+public:
+    static constexpr auto tokenKey = "zv_token";
+    static constexpr auto expiresAtKey = "zv_token_expires_at";
+
+    TokenStore(std::unique_ptr<CredentialStore> credentials, std::unique_ptr<QSettings> settings,
+               QObject *parent = nullptr);
+    ~TokenStore() override;
+
+    static TokenStore &instance();
+
+    QString token() const { return m_token.value_or(QString()); }
+    bool hasToken() const { return m_token && !m_token->isEmpty(); }
+
+    QCoro::Task<> load();
+    // Memory first, then the stores.
+    QCoro::Task<> save(QString token, std::optional<QString> expiresAt);
+    QCoro::Task<> clear();
+
+Q_SIGNALS:
+    void tokenChanged();
+
+private:
+    void reportUnavailableOnce();
+
+    std::unique_ptr<CredentialStore> m_credentials;
+    std::unique_ptr<QSettings> m_settings;
+    std::optional<QString> m_token;
+    bool m_reportedUnavailable = false;
+};
