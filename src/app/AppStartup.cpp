@@ -16,10 +16,20 @@
 
 #include <cstdio>
 
+// Generated with the QML module; taking its address keeps the module's type
+// registration (and the static registrar beside it) linked into every
+// program that loads our QML, although nothing calls it by name.
+void qml_register_types_Zelvaro();
+
 void prepareEngine(QQmlEngine &engine)
 {
-    // The controls are drawn by our own styles over the plain one.
-    QQuickStyle::setStyle(QStringLiteral("Basic"));
+    [[maybe_unused]] void (*volatile keepTypes)() = &qml_register_types_Zelvaro;
+    // The controls are drawn by our own styles over the plain one; the style
+    // can be chosen only once per process, before any control loads.
+    [[maybe_unused]] static const bool styled = [] {
+        QQuickStyle::setStyle(QStringLiteral("Basic"));
+        return true;
+    }();
     // The module's QML-file types live under this resource prefix.
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
 }

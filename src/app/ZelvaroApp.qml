@@ -38,5 +38,9 @@ Item {
                 }
             }
         }
+
+        MessageHost {
+            anchors.fill: parent
+        }
     }
 }

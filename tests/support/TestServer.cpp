@@ -76,6 +76,10 @@ TestServer::TestServer() : m_server(std::make_unique<httplib::Server>())
     if (m_port <= 0)
         throw std::runtime_error("test server could not bind");
     m_thread = std::make_unique<std::thread>([this] { m_server->listen_after_bind(); });
+    // Stopping a server whose loop has not started yet does nothing, and the
+    // join in the destructor would then wait forever.
+    while (!m_server->is_running())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 TestServer::~TestServer()

@@ -12,7 +12,6 @@
 #include <QTimer>
 
 #include <QCoro/QCoroNetworkReply>
-#include <boost/json/parse.hpp>
 #include <boost/json/serialize.hpp>
 
 #include <memory>
@@ -32,11 +31,7 @@ bool isJsonContentType(const QVariant &header)
 
 std::optional<boost::json::value> parse(const QByteArray &body)
 {
-    boost::system::error_code ec;
-    auto value = boost::json::parse(std::string_view(body.constData(), size_t(body.size())), ec);
-    if (ec)
-        return std::nullopt;
-    return value;
+    return Json::parse(std::string_view(body.constData(), size_t(body.size())));
 }
 
 // A 2xx answer as the object every operation reads from.

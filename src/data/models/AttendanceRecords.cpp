@@ -59,7 +59,7 @@ QColor attendanceStatusColor(AttendanceStatus status)
 
 AttendanceDay AttendanceDay::fromJson(const Json::Object &o)
 {
-    (void)Json::integer(o, "id");
+    (void)Json::number(o, "id");
     (void)Json::text(o, "iso");
 
     AttendanceDay day;

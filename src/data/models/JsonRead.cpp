@@ -1,5 +1,8 @@
 #include "data/models/JsonRead.h"
 
+#include <boost/json/monotonic_resource.hpp>
+#include <boost/json/parse.hpp>
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -113,6 +116,16 @@ QString doubleText(double d)
 }
 
 } // namespace
+
+std::optional<Value> parse(std::string_view text)
+{
+    boost::system::error_code ec;
+    auto arena = boost::json::make_shared_resource<boost::json::monotonic_resource>();
+    Value value = boost::json::parse(text, ec, std::move(arena));
+    if (ec)
+        return std::nullopt;
+    return value;
+}
 
 const Value *find(const Object &object, std::string_view key)
 {

@@ -25,6 +25,11 @@ using Value = boost::json::value;
 using Object = boost::json::object;
 using Array = boost::json::array;
 
+// An answer body as JSON, or nothing when it is not JSON. The values live in
+// one arena that is released with them: reading a large answer makes
+// thousands of small strings.
+std::optional<Value> parse(std::string_view text);
+
 // nullptr when the key is absent.
 const Value *find(const Object &object, std::string_view key);
 

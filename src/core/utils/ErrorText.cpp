@@ -1,0 +1,21 @@
+#include "core/utils/ErrorText.h"
+
+#include "data/api/ApiException.h"
+
+QString ErrorText::generic()
+{
+    return QStringLiteral("Xatolik yuz berdi");
+}
+
+QString ErrorText::of(std::exception_ptr error)
+{
+    if (!error)
+        return generic();
+    try {
+        std::rethrow_exception(error);
+    } catch (const ApiException &e) {
+        return e.firstError();
+    } catch (...) {
+        return generic();
+    }
+}

@@ -1,0 +1,14 @@
+import QtQuick
+import Zelvaro
+
+// The one text component: a role of the typographic scale, and always plain
+// text, since most of what it shows comes from the server.
+Text {
+    property int role: AppTheme.BodyMedium
+
+    textFormat: Text.PlainText
+    font: AppTheme.font(role)
+    color: AppTheme.isSecondaryRole(role) ? AppTheme.textSecondary : AppTheme.text
+    lineHeightMode: AppTheme.lineHeight(role) > 0 ? Text.FixedHeight : Text.ProportionalHeight
+    lineHeight: AppTheme.lineHeight(role) > 0 ? AppTheme.lineHeight(role) : 1
+}

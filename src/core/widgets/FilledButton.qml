@@ -1,0 +1,47 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Zelvaro
+
+// The filled button: Primary blue in both themes, White text, 54 high and,
+// in a layout, the full available width. `icon.name` is a Material icon;
+// `busy` shows a spinner in place of icon and label and disables it.
+T.Button {
+    id: root
+
+    property bool busy: false
+    readonly property color foreground: enabled ? AppTheme.onFilledButton : AppTheme.tint(AppTheme.text, 0.38)
+
+    Layout.fillWidth: true
+    enabled: !busy
+    implicitWidth: Math.max(implicitBackgroundWidth, implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(AppTheme.buttonHeight, implicitContentHeight + topPadding + bottomPadding)
+    leftPadding: 24
+    rightPadding: 24
+    topPadding: 8
+    bottomPadding: 8
+    icon.width: 20
+    icon.height: 20
+    font: AppTheme.filledButtonFont
+
+    contentItem: ButtonContent {
+        button: root
+        busy: root.busy
+        color: root.foreground
+    }
+
+    background: Rectangle {
+        implicitHeight: AppTheme.buttonHeight
+        radius: AppTheme.controlRadius
+        antialiasing: true
+        color: root.enabled ? AppTheme.filledButton : AppTheme.tint(AppTheme.text, 0.12)
+
+        Rectangle {
+            anchors.fill: parent
+            radius: parent.radius
+            antialiasing: true
+            color: AppTheme.white
+            opacity: root.down ? 0.16 : root.hovered || root.visualFocus ? 0.08 : 0
+        }
+    }
+}

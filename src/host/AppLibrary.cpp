@@ -1,0 +1,28 @@
+// The entry routine of the application library "app", the only symbol it
+// exports.
+#include "AppEntry.h"
+
+#include "app/AppStartup.h"
+
+#include <QCoreApplication>
+#include <QQuickView>
+
+#include <QCoro/QCoroTask>
+
+#if defined(_WIN32)
+#define ZELVARO_APP_EXPORT __declspec(dllexport)
+#else
+#define ZELVARO_APP_EXPORT __attribute__((visibility("default")))
+#endif
+
+extern "C" ZELVARO_APP_EXPORT int zelvaro_app_main(const ZelvaroAppStart *start)
+{
+    if (!start || start->size < int(sizeof(ZelvaroAppStart)) || !start->view)
+        return 1;
+    // The arguments are handed over but not used by the application.
+    QCoro::connect(startApplication(start->view), start->view, [](bool started) {
+        if (!started)
+            QCoreApplication::exit(1);
+    });
+    return 0;
+}

@@ -1,0 +1,156 @@
+// The host program: prepares the process, opens the hidden window with its
+// engine view, loads the application library from the data folder and runs
+// its entry routine, shows the window once the application is in it, and
+// runs the event loop until the window closes.
+#include "AppEntry.h"
+
+#include "win32/HostDecisions.h"
+#if defined(_WIN32)
+#include "win32/Win32Host.h"
+#include <QAbstractNativeEventFilter>
+#endif
+
+#include <QDir>
+#if !defined(_WIN32)
+#include <QSocketNotifier>
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+#endif
+#include <QGuiApplication>
+#include <QLibrary>
+#include <QQuickView>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+#if defined(_WIN32)
+class ColorizationFilter : public QAbstractNativeEventFilter
+{
+public:
+    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
+    {
+        if (type == "windows_generic_MSG")
+            Win32Host::onWindowMessage(*static_cast<const MSG *>(message));
+        return false;
+    }
+};
+#endif
+
+std::vector<std::string> hostArguments(int argc, char **argv)
+{
+#if defined(_WIN32)
+    Q_UNUSED(argc);
+    Q_UNUSED(argv);
+    return Win32Host::commandLineArguments();
+#else
+    return {argv + std::min(argc, 1), argv + argc};
+#endif
+}
+
+#if !defined(_WIN32)
+// A termination request (logout, kill) closes the window as the user would,
+// so the process ends the normal way, with 0.
+int g_signalSocket[2] = {-1, -1};
+
+void onTerminate(int)
+{
+    const char byte = 1;
+    [[maybe_unused]] const auto written = ::write(g_signalSocket[1], &byte, 1);
+}
+
+std::unique_ptr<QSocketNotifier> closeOnTerminate(QWindow *window)
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalSocket) != 0)
+        return nullptr;
+    auto notifier = std::make_unique<QSocketNotifier>(g_signalSocket[0], QSocketNotifier::Read);
+    QObject::connect(notifier.get(), &QSocketNotifier::activated, window, [window] {
+        char byte = 0;
+        [[maybe_unused]] const auto read = ::read(g_signalSocket[0], &byte, 1);
+        window->close();
+        QCoreApplication::quit();
+    });
+    struct sigaction action = {};
+    action.sa_handler = onTerminate;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+    return notifier;
+}
+#endif
+
+int fail(const QString &why)
+{
+    std::fprintf(stderr, "zelvaro: %s\n", qPrintable(why));
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+#if defined(_WIN32)
+    Win32Host::prepareConsole();
+    Win32Host::ComApartment com;
+#endif
+    QGuiApplication application(argc, argv);
+
+    const std::vector<std::string> arguments = hostArguments(argc, argv);
+    std::vector<const char *> argumentPointers;
+    for (const std::string &argument : arguments)
+        argumentPointers.push_back(argument.c_str());
+
+    const HostDecisions::Rect place = HostDecisions::windowLogical;
+    auto view = std::make_unique<QQuickView>();
+    view->setTitle(QStringLiteral("zelvaro"));
+    view->setPosition(place.x, place.y);
+    view->resize(place.width, place.height);
+    view->create();
+    if (!view->handle())
+        return fail(QStringLiteral("the window could not be created"));
+#if defined(_WIN32)
+    const auto window = reinterpret_cast<HWND>(view->winId());
+    Win32Host::placeWindow(window, place);
+    Win32Host::applyTitleBarTheme(window);
+    ColorizationFilter colorization;
+    application.installNativeEventFilter(&colorization);
+#endif
+
+#if !defined(_WIN32)
+    const auto terminateWatch = closeOnTerminate(view.get());
+#endif
+
+    // Shown once the application's root is in the view: the exposure renders
+    // its first frame before the window appears.
+    QObject::connect(view.get(), &QQuickView::statusChanged, view.get(),
+                     [&view](QQuickView::Status status) {
+                         if (status == QQuickView::Ready && !view->isVisible())
+                             view->showNormal();
+                     });
+
+    // Relative to the program, not to the working folder.
+    const QDir data(QCoreApplication::applicationDirPath() + QStringLiteral("/data"));
+    QLibrary library(data.filePath(QStringLiteral("app.so")));
+    if (!library.load())
+        return fail(library.errorString());
+    const auto entry =
+        reinterpret_cast<ZelvaroAppEntry>(library.resolve(zelvaroAppEntryName));
+    if (!entry)
+        return fail(library.errorString());
+
+    const ZelvaroAppStart start{int(sizeof(ZelvaroAppStart)), view.get(),
+                                int(argumentPointers.size()), argumentPointers.data()};
+    if (entry(&start) != 0)
+        return fail(QStringLiteral("the application could not be started"));
+
+    const int code = QGuiApplication::exec();
+    // The engine goes before the application object; the library stays
+    // loaded until the process ends.
+    view.reset();
+    return code;
+}

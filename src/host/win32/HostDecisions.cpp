@@ -1,0 +1,67 @@
+#include "HostDecisions.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace HostDecisions {
+
+Rect toPhysical(Rect logical, unsigned dpi)
+{
+    const double scale = double(dpi) / double(baseDpi);
+    const auto scaled = [scale](int v) { return int(std::trunc(double(v) * scale)); };
+    return {scaled(logical.x), scaled(logical.y), scaled(logical.width), scaled(logical.height)};
+}
+
+std::optional<bool> darkTitleBar(std::optional<std::uint32_t> appsUseLightTheme)
+{
+    if (!appsUseLightTheme)
+        return std::nullopt;
+    return *appsUseLightTheme == 0;
+}
+
+std::string argumentUtf8(std::u16string_view argument)
+{
+    argument = argument.substr(0, std::min(argument.size(), maxArgumentUnits));
+    std::string out;
+    out.reserve(argument.size());
+    for (std::size_t i = 0; i < argument.size(); ++i) {
+        std::uint32_t c = argument[i];
+        if (c >= 0xD800 && c <= 0xDBFF) {
+            if (i + 1 >= argument.size())
+                return {};
+            const std::uint32_t low = argument[i + 1];
+            if (low < 0xDC00 || low > 0xDFFF)
+                return {};
+            c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
+            ++i;
+        } else if (c >= 0xDC00 && c <= 0xDFFF) {
+            return {};
+        }
+        if (c < 0x80) {
+            out.push_back(char(c));
+        } else if (c < 0x800) {
+            out.push_back(char(0xC0 | (c >> 6)));
+            out.push_back(char(0x80 | (c & 0x3F)));
+        } else if (c < 0x10000) {
+            out.push_back(char(0xE0 | (c >> 12)));
+            out.push_back(char(0x80 | ((c >> 6) & 0x3F)));
+            out.push_back(char(0x80 | (c & 0x3F)));
+        } else {
+            out.push_back(char(0xF0 | (c >> 18)));
+            out.push_back(char(0x80 | ((c >> 12) & 0x3F)));
+            out.push_back(char(0x80 | ((c >> 6) & 0x3F)));
+            out.push_back(char(0x80 | (c & 0x3F)));
+        }
+    }
+    return out;
+}
+
+std::vector<std::string> argumentsUtf8(const std::vector<std::u16string_view> &argv)
+{
+    std::vector<std::string> out;
+    for (std::size_t i = 1; i < argv.size(); ++i)
+        out.push_back(argumentUtf8(argv[i]));
+    return out;
+}
+
+} // namespace HostDecisions

@@ -1,0 +1,57 @@
+#include "QmlHarness.h"
+
+#include "app/theme/ThemeController.h"
+#include "core/widgets/Messages.h"
+#include "core/widgets/Pending.h"
+
+#include <QDir>
+#include <QImage>
+#include <QtTest>
+
+// Draws every shared component in both themes and keeps the pictures for
+// looking at (in ZELVARO_GALLERY_DIR, else the working directory). Run under
+// Xvfb with the xcb platform to see what users see.
+class GalleryTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void drawsBothThemes_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+
+    void drawsBothThemes()
+    {
+        QFETCH(bool, dark);
+        ThemeController::instance().set(dark ? ThemeController::Mode::dark : ThemeController::Mode::light);
+        QmlHarness qml;
+        Pending waiting;
+        QQmlComponent component(&qml.engine(), QUrl::fromLocalFile(QFINDTESTDATA("gallery/Gallery.qml")));
+        std::unique_ptr<QObject> object(component.createWithInitialProperties(
+            {{QStringLiteral("waiting"), QVariant::fromValue(&waiting)}}));
+        QVERIFY2(object, qPrintable(component.errorString()));
+        auto *page = qobject_cast<QQuickItem *>(object.get());
+        page->setParentItem(qml.window().contentItem());
+        qml.window().resize(int(page->width()), int(page->height()));
+        qml.window().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&qml.window()));
+        Messages::instance().show(QStringLiteral("Profil yuborildi • tekshiruvga"));
+        // Let the theme blend, pictures load and the message slide in.
+        QTest::qWait(600);
+
+        const QImage shot = qml.window().grabWindow();
+        QVERIFY(!shot.isNull());
+        const QString dir = qEnvironmentVariable("ZELVARO_GALLERY_DIR", QDir::currentPath());
+        QDir().mkpath(dir);
+        const QString file = QDir(dir).filePath(dark ? QStringLiteral("gallery-dark.png") : QStringLiteral("gallery-light.png"));
+        QVERIFY(shot.save(file));
+        QVERIFY2(QmlHarness::warnings().isEmpty(), qPrintable(QmlHarness::warnings().join(QLatin1Char('\n'))));
+        Messages::instance().hide();
+    }
+};
+
+QTEST_MAIN(GalleryTest)
+#include "tst_gallery.moc"

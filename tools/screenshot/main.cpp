@@ -1,0 +1,127 @@
+// zelvaro-screenshot: one screen (or component) in one state and theme, as a
+// PNG. Run under Xvfb so that everything the scene graph draws is there:
+//   xvfb-run -a -s "-screen 0 1280x800x24" zelvaro-screenshot
+//       --screen SplashPage --state loading --theme dark --out splash-dark.png
+#include "ScreenHost.h"
+#include "ScreenStates.h"
+
+#include "app/AppConfigStore.h"
+#include "app/theme/ThemeController.h"
+
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <QImage>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+int usage(const QCommandLineParser &parser, const QString &why)
+{
+    std::fprintf(stderr, "zelvaro-screenshot: %s\n\n%s", qPrintable(why),
+                 qPrintable(parser.helpText()));
+    return 2;
+}
+
+void wait(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// A component that is not a screen is shown on the page background, at the
+// width of a screen's content.
+QString wrapperFor(const QString &component)
+{
+    return QStringLiteral("import QtQuick\nimport Zelvaro\nItem {\n    ") + component +
+           QStringLiteral(" { x: 16; y: 16; width: parent.width - 32 }\n}\n");
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("zelvaro-screenshot"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Renders a Zelvaro screen in a given state and theme to a PNG."));
+    parser.addHelpOption();
+    const QCommandLineOption screenOption(QStringLiteral("screen"),
+        QStringLiteral("Screen or component type, e.g. SplashPage, UpdateBanner."),
+        QStringLiteral("name"));
+    const QCommandLineOption stateOption(QStringLiteral("state"),
+        QStringLiteral("loading, error, empty or data (default data)."), QStringLiteral("state"),
+        QStringLiteral("data"));
+    const QCommandLineOption themeOption(QStringLiteral("theme"),
+        QStringLiteral("light or dark (default light)."), QStringLiteral("theme"),
+        QStringLiteral("light"));
+    const QCommandLineOption outOption(QStringLiteral("out"), QStringLiteral("PNG file to write."),
+                                       QStringLiteral("file"));
+    const QCommandLineOption updateOption(QStringLiteral("update"),
+        QStringLiteral("Remote configuration: none (no configuration), current, offered or "
+                       "required (default current)."),
+        QStringLiteral("gate"), QStringLiteral("current"));
+    const QCommandLineOption samplesOption(QStringLiteral("samples"),
+        QStringLiteral("Folder of <operation>.json samples for the data state."),
+        QStringLiteral("dir"));
+    const QCommandLineOption waitOption(QStringLiteral("wait"),
+        QStringLiteral("Milliseconds between showing and the shot (default 1200)."),
+        QStringLiteral("ms"), QStringLiteral("1200"));
+    const QCommandLineOption listOption(QStringLiteral("list"),
+                                        QStringLiteral("Lists the screens and exits."));
+    parser.addOptions({screenOption, stateOption, themeOption, outOption, updateOption,
+                       samplesOption, waitOption, listOption});
+    parser.process(app);
+
+    if (parser.isSet(listOption)) {
+        for (const QString &name : ScreenHost::screens())
+            std::printf("%s\n", qPrintable(name));
+        return 0;
+    }
+    const QString screen = parser.value(screenOption);
+    const std::optional<ScreenStates::State> state = ScreenStates::parse(parser.value(stateOption));
+    const QString theme = parser.value(themeOption);
+    const QString out = parser.value(outOption);
+    const QString gate = parser.value(updateOption);
+    if (screen.isEmpty() || out.isEmpty())
+        return usage(parser, QStringLiteral("--screen and --out are needed"));
+    if (!state)
+        return usage(parser, QStringLiteral("unknown state"));
+    if (theme != u"light" && theme != u"dark")
+        return usage(parser, QStringLiteral("unknown theme"));
+
+    AppConfigData config;
+    if (gate == u"offered") {
+        config.latest = QStringLiteral("1.2.0");
+    } else if (gate == u"required") {
+        config.min = QStringLiteral("1.1.0");
+        config.latest = QStringLiteral("1.2.0");
+    } else if (gate != u"current" && gate != u"none") {
+        return usage(parser, QStringLiteral("unknown --update"));
+    }
+    if (gate != u"none")
+        AppConfigStore::instance().set(config);
+    ThemeController::instance().set(theme == u"dark" ? ThemeController::Mode::dark
+                                                      : ThemeController::Mode::light);
+
+    ScreenHost host;
+    ScreenStates::script(host.repository(), *state, parser.value(samplesOption));
+    const bool isScreen = ScreenHost::screens().contains(screen);
+    const bool loaded = isScreen ? host.load(screen) : host.loadSource(wrapperFor(screen));
+    if (!loaded) {
+        for (const QString &error : host.errors())
+            std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
+    host.window()->show();
+    wait(parser.value(waitOption).toInt());
+    const QImage image = host.window()->grabWindow();
+    if (image.isNull() || !image.save(out))
+        return usage(parser, QStringLiteral("could not write ") + out);
+    std::printf("%s\n", qPrintable(out));
+    return 0;
+}
