@@ -28,12 +28,33 @@ if [[ "${1:-}" == "--first-screens" ]]; then
     echo "the route $1 did not open" >&2
     return 1
   }
+  # Reads the window's corner and the middle of the brand mark (white once
+  # the splash screen has faded in) from a shot.
+  pixels() {
+    convert "$1" -format \
+      '%[fx:int(255*p{40,40}.r)] %[fx:int(255*p{40,40}.b)] %[fx:int(255*p{650,300}.g)]' info:
+  }
   wait_route /
-  sleep 0.6
-  import -window root "$work/splash.png"
+  # The splash screen: the best shot before the login route opens.
+  for _ in $(seq 1 100); do
+    import -window root "$work/shot.png"
+    read -r red blue mark <<<"$(pixels "$work/shot.png")"
+    if ((blue > 180 && red < 90)); then
+      cp "$work/shot.png" "$work/splash.png"
+      ((mark > 230)) && break
+    fi
+    grep -q "^zelvaro route: /login\$" "$trace" && break
+    sleep 0.05
+  done
+  [[ -f "$work/splash.png" ]] || cp "$work/shot.png" "$work/splash.png"
   wait_route /login
-  sleep 0.8
-  import -window root "$work/login.png"
+  # The login screen, once the splash screen has slid away.
+  for _ in $(seq 1 60); do
+    sleep 0.2
+    import -window root "$work/login.png"
+    read -r red blue mark <<<"$(pixels "$work/login.png")"
+    ((blue > 180 && red < 90)) || break
+  done
   convert "$work/splash.png" "$work/login.png" -crop 1270x720+10+10 +repage +append "$out"
   exit 0
 fi

@@ -9,6 +9,8 @@ PACKAGES=(
   # Qt 6 and the QML modules the app and its tests load
   qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools qt6-tools-dev
   qt6-svg-dev libqt6svg6 qt6-l10n-tools qt6-qpa-plugins libqt6opengl6-dev
+  # the toolkit's own texts (dialogs, pickers) in Russian and English
+  qt6-translations-l10n
   qml6-module-qtquick qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript
   qml6-module-qtquick-controls qml6-module-qtquick-templates qml6-module-qtquick-layouts
   qml6-module-qtquick-window qml6-module-qtquick-dialogs qml6-module-qtquick-shapes
@@ -23,7 +25,7 @@ PACKAGES=(
   xvfb xauth dbus dbus-x11 gnome-keyring libsecret-tools
   libgl1-mesa-dri mesa-utils
   # screenshots
-  imagemagick
+  imagemagick librsvg2-bin
   # Windows cross build of the host's Win32 layer
   mingw-w64 binutils-mingw-w64-x86-64
 )

@@ -4,6 +4,8 @@
 #include "app/TreeWalk.h"
 
 #include <QJSEngine>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QQmlComponent>
 #include <QQmlEngine>
 
@@ -17,6 +19,30 @@ bool traceRoutes()
 {
     static const bool enabled = qEnvironmentVariableIsSet("ZELVARO_TRACE_ROUTES");
     return enabled;
+}
+
+bool isBackInput(const QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<const QKeyEvent *>(event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        return key->matches(QKeySequence::Back) || key->key() == Qt::Key_Back ||
+               (key->key() == Qt::Key_Left && modifiers == Qt::AltModifier);
+    }
+    if (event->type() == QEvent::MouseButtonPress)
+        return static_cast<const QMouseEvent *>(event)->button() == Qt::BackButton;
+    return false;
+}
+
+// An open dialog keeps the keyboard focus; the back action must not close
+// the screen underneath it.
+bool popupHasFocus(const QQuickWindow *window)
+{
+    for (const QQuickItem *item = window->activeFocusItem(); item; item = item->parentItem()) {
+        if (item->inherits("QQuickPopupItem"))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -132,6 +158,45 @@ void Navigator::pop()
         call("pop", {});
 }
 
+bool Navigator::canGoBack() const
+{
+    if (depth() <= 1)
+        return false;
+    QQuickItem *top = m_stack->property("currentItem").value<QQuickItem *>();
+    const auto *attached =
+        qobject_cast<NavigatorAttached *>(qmlAttachedPropertiesObject<Navigator>(top, false));
+    return !(attached && attached->refusesBack());
+}
+
+bool Navigator::back()
+{
+    if (!canGoBack())
+        return false;
+    call("pop", {});
+    return true;
+}
+
+void Navigator::itemChange(ItemChange change, const ItemChangeData &value)
+{
+    QQuickItem::itemChange(change, value);
+    if (change != ItemSceneChange)
+        return;
+    if (m_window)
+        m_window->removeEventFilter(this);
+    m_window = value.window;
+    if (m_window)
+        m_window->installEventFilter(this);
+}
+
+bool Navigator::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_window && isBackInput(event) && !popupHasFocus(m_window)) {
+        back();
+        return true;
+    }
+    return QQuickItem::eventFilter(watched, event);
+}
+
 QQuickItem *Navigator::call(const char *method, const QJSValueList &arguments)
 {
     QJSEngine *engine = qjsEngine(m_stack);
@@ -202,4 +267,18 @@ void NavigatorAttached::pop()
 {
     if (Navigator *n = navigator())
         n->pop();
+}
+
+bool NavigatorAttached::back()
+{
+    Navigator *n = navigator();
+    return n && n->back();
+}
+
+void NavigatorAttached::setRefusesBack(bool refuses)
+{
+    if (m_refusesBack == refuses)
+        return;
+    m_refusesBack = refuses;
+    Q_EMIT refusesBackChanged();
 }

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
@@ -15,6 +16,12 @@ class NavigatorAttached;
 //
 // Route names that are not in the table (or whose screen is not built) are
 // refused: nothing opens and the call returns false.
+//
+// The user's back action (a top bar's back arrow, Alt+Left, the mouse's back
+// button) closes the screen on top unless it declares that it refuses going
+// back:
+//
+//     Navigator.refusesBack: state.forced
 class Navigator : public QQuickItem
 {
     Q_OBJECT
@@ -47,6 +54,11 @@ public:
     // properties it is built with.
     Q_INVOKABLE QQuickItem *push(const QVariant &screen, const QVariantMap &properties = {});
     Q_INVOKABLE void pop();
+    // The user's back action: closes the screen on top unless it is the last
+    // one or refuses going back. True when a screen was closed.
+    Q_INVOKABLE bool back();
+    // Whether the screen on top accepts the back action.
+    bool canGoBack() const;
 
     static Navigator *nearest(const QObject *object);
     static NavigatorAttached *qmlAttachedProperties(QObject *object);
@@ -58,6 +70,9 @@ Q_SIGNALS:
 
 protected:
     void componentComplete() override;
+    void itemChange(ItemChange change, const ItemChangeData &value) override;
+    // Alt+Left and the mouse's back button anywhere in the window.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     enum class Mode { push, replace, reset };
@@ -71,6 +86,7 @@ private Q_SLOTS:
 private:
 
     QPointer<QQuickItem> m_stack;
+    QPointer<QQuickWindow> m_window;
     QString m_initialRoute;
     QString m_currentRoute;
     bool m_started = false;
@@ -83,21 +99,28 @@ class NavigatorAttached : public QObject
     Q_OBJECT
     QML_ANONYMOUS
     Q_PROPERTY(Navigator *navigator READ navigator NOTIFY navigatorChanged)
+    // Set by a screen that must not be left by the back action.
+    Q_PROPERTY(bool refusesBack READ refusesBack WRITE setRefusesBack NOTIFY refusesBackChanged)
 
 public:
     explicit NavigatorAttached(QObject *attachee);
 
     Navigator *navigator() const;
+    bool refusesBack() const { return m_refusesBack; }
+    void setRefusesBack(bool refuses);
 
     Q_INVOKABLE bool open(const QString &route);
     Q_INVOKABLE bool replace(const QString &route);
     Q_INVOKABLE bool reset(const QString &route);
     Q_INVOKABLE QQuickItem *push(const QVariant &screen, const QVariantMap &properties = {});
     Q_INVOKABLE void pop();
+    Q_INVOKABLE bool back();
 
 Q_SIGNALS:
     void navigatorChanged();
+    void refusesBackChanged();
 
 private:
     QObject *m_attachee;
+    bool m_refusesBack = false;
 };

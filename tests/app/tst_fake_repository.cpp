@@ -17,7 +17,8 @@ private slots:
     void knowsEveryOperation()
     {
         QCOMPARE(FakeRepository::operations().size(), 49);
-        QCOMPARE(FakeRepository::operations().removeDuplicates(), 0);
+        QStringList names = FakeRepository::operations();
+        QCOMPARE(names.removeDuplicates(), 0);
         FakeRepository fake;
         QVERIFY_THROWS_EXCEPTION(std::logic_error, fake.answer(u"nothing"_qs));
     }

@@ -38,6 +38,18 @@ private slots:
         QVERIFY(ScreenHost::screens().contains(u"UpdateRequiredScreen"_qs));
     }
 
+    // The net itself: a screen that warns is caught.
+    void aWarningIsCaught()
+    {
+        g_messages.clear();
+        {
+            ScreenHost host;
+            QVERIFY(host.loadSource(u"import QtQuick\nItem { width: noSuchThing }\n"_qs));
+        }
+        QCOMPARE(g_messages.size(), 1);
+        QVERIFY(g_messages.first().contains(u"noSuchThing"_qs));
+    }
+
     void loadsWithoutWarnings_data()
     {
         QTest::addColumn<QString>("screen");

@@ -2,11 +2,15 @@
 // server in a virtual display: the splash screen is drawn, then the login
 // route opens; a termination closes it with exit code 0, a missing
 // application library ends it with 1. The route is read from the
-// application's development trace (ZELVARO_TRACE_ROUTES).
+// application's development trace (ZELVARO_TRACE_ROUTES), what is drawn
+// from the virtual display.
 #include <QColor>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -15,6 +19,7 @@
 #include <QTest>
 
 #include <chrono>
+#include <functional>
 
 using namespace std::chrono_literals;
 
@@ -52,13 +57,26 @@ QString waitForLine(QProcess &process, QProcess::ProcessChannel channel,
     return {};
 }
 
-QImage screenshot()
+// What the virtual display shows at the window's top-left corner.
+QColor cornerOnScreen()
 {
-    QProcess import;
-    import.start(u"import"_qs, {u"-window"_qs, u"root"_qs, u"png:-"_qs});
-    if (!import.waitForFinished(20'000))
-        return {};
-    return QImage::fromData(import.readAllStandardOutput(), "PNG");
+    const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    return shot.isNull() ? QColor() : shot.pixelColor(40, 40);
+}
+
+// Polls the display until the corner's colour passes the check.
+bool waitForCorner(const std::function<bool(QColor)> &check, std::chrono::milliseconds limit,
+                   QColor *last)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < limit.count()) {
+        *last = cornerOnScreen();
+        if (check(*last))
+            return true;
+        QTest::qWait(40);
+    }
+    return false;
 }
 
 bool isBrandBlue(QColor c)
@@ -118,21 +136,17 @@ private slots:
         const QRegularExpression route(u"^zelvaro route: (\\S+)"_qs);
         QCOMPARE(waitForLine(host, QProcess::StandardError, route, 60s, &trace), u"/"_qs);
 
-        // The window is up with the splash screen on the brand gradient.
-        QTest::qWait(500);
-        const QImage splash = screenshot();
-        QVERIFY(!splash.isNull());
-        const QColor corner = splash.pixelColor(40, 40);
-        QVERIFY2(isBrandBlue(corner), qPrintable(corner.name()));
-
+        // The window comes up with the splash screen on the brand gradient,
+        // then the login screen takes its place.
+        QColor corner;
+        QVERIFY2(waitForCorner(isBrandBlue, 1800ms, &corner), qPrintable(corner.name()));
         QCOMPARE(waitForLine(host, QProcess::StandardError, route, 10s, &trace), u"/login"_qs);
-        QTest::qWait(800);
-        const QImage login = screenshot();
-        QVERIFY(!isBrandBlue(login.pixelColor(40, 40)));
+        QVERIFY2(waitForCorner([](QColor c) { return c.isValid() && !isBrandBlue(c); }, 5s,
+                               &corner),
+                 qPrintable(corner.name()));
 
-        // The configuration was asked for at start-up.
-        m_server.setReadChannel(QProcess::StandardOutput);
-        const QByteArray log = m_server.readAllStandardOutput();
+        // The configuration was asked for at start-up (the request log).
+        const QByteArray log = m_server.readAllStandardError();
         QVERIFY2(log.contains("/api/v1/app/config"), log.constData());
 
         host.terminate();
@@ -175,5 +189,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(StartupE2E)
+QTEST_MAIN(StartupE2E)
 #include "e2e_startup.moc"

@@ -1,5 +1,7 @@
 #include "QmlHarness.h"
 
+#include "app/theme/ThemeController.h"
+#include "core/widgets/Messages.h"
 #include "core/widgets/Pending.h"
 
 #include <QColor>
@@ -47,6 +49,13 @@ private Q_SLOTS:
         QTest::newRow("TextButton") << QByteArray("TextButton { text: \"Barchasi\" }");
         QTest::newRow("Spinner") << QByteArray("Spinner {}");
         QTest::newRow("MessageHost") << QByteArray("MessageHost { width: 400; height: 700 }");
+        QTest::newRow("AppSwitch") << QByteArray("AppSwitch { checked: true }");
+        QTest::newRow("AppChip") << QByteArray("AppChip { text: \"Qt\"; removable: true; icon.name: \"code\" }");
+        QTest::newRow("AppTextField") << QByteArray("AppTextField { label: \"Login\"; leadingIcon: \"person\"; placeholderText: \"ism\"; error: true }");
+        QTest::newRow("AppDialog") << QByteArray("Item { AppDialog { title: \"Qurilmadan chiqarish\"; text: \"?\"; visible: true\n"
+                                                 "  AppTextField {}\n"
+                                                 "  actions: [TextButton { text: \"Yo'q\" }, FilledButton { text: \"Chiqarish\"; color: AppTheme.danger }] } }");
+        QTest::newRow("BottomSheet") << QByteArray("Item { BottomSheet { visible: true; AppText { text: \"x\" } } }");
     }
 
     void loadsWithoutWarnings()
@@ -169,6 +178,38 @@ private Q_SLOTS:
         QVERIFY(QmlHarness::warnings().isEmpty());
         delete pending;
         delete reload;
+    }
+
+    void messageHostShowsTheMessage()
+    {
+        QmlHarness qml;
+        QQuickItem *host = qml.create("MessageHost { width: 400; height: 700 }");
+        QVERIFY(host);
+        QQuickItem *bubble = host->childItems().at(0);
+        QVERIFY(!bubble->isVisible());
+        // C++ states and QML reach the same instance.
+        Messages::instance().show(QStringLiteral("Saqlandi"));
+        QTRY_VERIFY(bubble->isVisible());
+        QTRY_COMPARE(bubble->y() + bubble->height(), 700.0 - 16);
+        QCOMPARE(bubble->property("color").value<QColor>(), QColor(0xFF0F172Au));
+        QCOMPARE(bubble->childItems().at(0)->property("text").toString(), QStringLiteral("Saqlandi"));
+        Messages::instance().hide();
+        QTRY_VERIFY(!bubble->isVisible());
+        QVERIFY(QmlHarness::warnings().isEmpty());
+    }
+
+    void singletonsAreTheOneInstances()
+    {
+        QmlHarness qml;
+        QQuickItem *probe = qml.create(
+            "Item { property QtObject theme: ThemeController; property QtObject messages: Messages\n"
+            "  property int dark: ThemeController.Mode.dark; property int light: ThemeController.Mode.light }");
+        QVERIFY(probe);
+        QCOMPARE(probe->property("theme").value<QObject *>(), &ThemeController::instance());
+        QCOMPARE(probe->property("messages").value<QObject *>(), &Messages::instance());
+        QCOMPARE(probe->property("dark").toInt(), int(ThemeController::Mode::dark));
+        QCOMPARE(probe->property("light").toInt(), int(ThemeController::Mode::light));
+        QVERIFY(QmlHarness::warnings().isEmpty());
     }
 
     void avatarShowsPlaceholderUnlessLoaded_data()

@@ -48,6 +48,17 @@ private Q_SLOTS:
         QDir().mkpath(dir);
         const QString file = QDir(dir).filePath(dark ? QStringLiteral("gallery-dark.png") : QStringLiteral("gallery-light.png"));
         QVERIFY(shot.save(file));
+        // The same page asking a question, once in a dialog and once in a sheet.
+        for (const char *popup : {"dialog", "sheet"}) {
+            QObject *asking = page->findChild<QObject *>(QLatin1String(popup));
+            QVERIFY(asking);
+            QMetaObject::invokeMethod(asking, "open");
+            QTest::qWait(400);
+            const QString name = QStringLiteral("gallery-%1-%2.png").arg(QLatin1String(popup), dark ? QStringLiteral("dark") : QStringLiteral("light"));
+            QVERIFY(qml.window().grabWindow().save(QDir(dir).filePath(name)));
+            QMetaObject::invokeMethod(asking, "close");
+            QTest::qWait(300);
+        }
         QVERIFY2(QmlHarness::warnings().isEmpty(), qPrintable(QmlHarness::warnings().join(QLatin1Char('\n'))));
         Messages::instance().hide();
     }

@@ -3,6 +3,7 @@
 #include "app/theme/ColorMix.h"
 #include "app/theme/ThemeController.h"
 
+#include <QGuiApplication>
 #include <QQmlEngine>
 #include <QVariantAnimation>
 
@@ -36,6 +37,8 @@ AppTheme::AppTheme(ThemeController &controller, QObject *parent)
     });
     connect(&controller, &ThemeController::darkChanged, this,
             [this] { follow(m_controller->isDark()); });
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        QGuiApplication::setPalette(controlsPalette(m_target));
 }
 
 AppTheme::~AppTheme() = default;
@@ -88,4 +91,38 @@ void AppTheme::follow(bool dark)
     m_target = dark ? darkTheme() : lightTheme();
     Q_EMIT darkChanged();
     m_animation->start();
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        QGuiApplication::setPalette(controlsPalette(m_target));
+}
+
+QPalette AppTheme::controlsPalette(const ThemeData &theme)
+{
+    QPalette p;
+    const auto set = [&p](QPalette::ColorRole role, const QColor &color) {
+        p.setColor(QPalette::All, role, color);
+    };
+    set(QPalette::Window, theme.card());
+    set(QPalette::WindowText, theme.text());
+    set(QPalette::Base, theme.fieldFill());
+    set(QPalette::AlternateBase, theme.background());
+    set(QPalette::Text, theme.text());
+    set(QPalette::PlaceholderText, theme.hint());
+    set(QPalette::Button, theme.fieldFill());
+    set(QPalette::ButtonText, theme.text());
+    set(QPalette::BrightText, Palette::white);
+    set(QPalette::Highlight, Palette::primary);
+    set(QPalette::HighlightedText, Palette::white);
+    set(QPalette::Link, Palette::primary);
+    set(QPalette::LinkVisited, Palette::primary);
+    set(QPalette::ToolTipBase, theme.message());
+    set(QPalette::ToolTipText, theme.onMessage());
+    set(QPalette::Light, theme.card());
+    set(QPalette::Midlight, theme.divider());
+    set(QPalette::Mid, theme.divider());
+    set(QPalette::Dark, theme.textSecondary());
+    set(QPalette::Shadow, Palette::ink);
+    const QColor disabledText = ColorMix::withAlpha(theme.text(), 0.38);
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, role, disabledText);
+    return p;
 }

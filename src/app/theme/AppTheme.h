@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QObject>
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
@@ -234,6 +235,10 @@ public:
     Q_INVOKABLE static bool isSecondaryRole(int role);
     // A palette colour at a fixed opacity: how every tint is written.
     Q_INVOKABLE static QColor tint(const QColor &color, qreal opacity);
+
+    // The application palette for a theme, which the plain control style
+    // draws its remaining controls (menus, scroll bars, tool tips …) with.
+    static QPalette controlsPalette(const ThemeData &theme);
 
 Q_SIGNALS:
     void darkChanged();

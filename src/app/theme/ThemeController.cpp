@@ -24,10 +24,10 @@ ThemeController &ThemeController::instance()
     return *controller;
 }
 
-ThemeController *ThemeController::create(QQmlEngine *, QJSEngine *)
+ThemeController *ThemeControllerSingleton::create(QQmlEngine *, QJSEngine *)
 {
-    QQmlEngine::setObjectOwnership(&instance(), QQmlEngine::CppOwnership);
-    return &instance();
+    QQmlEngine::setObjectOwnership(&ThemeController::instance(), QQmlEngine::CppOwnership);
+    return &ThemeController::instance();
 }
 
 ThemeController::Mode ThemeController::set(Mode mode)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QObject>
-#include <QtQml/qqmlregistration.h>
+#include <QtQml/qqml.h>
 
 #include <memory>
 
@@ -14,14 +14,12 @@ class SystemColorScheme;
 class ThemeController : public QObject
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
     Q_PROPERTY(Mode mode READ mode NOTIFY modeChanged)
     // The operating system's preference, followed live.
     Q_PROPERTY(bool systemDark READ systemDark NOTIFY systemDarkChanged)
     // Whether the dark theme is shown: the mode, or the system's preference
     // when the mode follows the system.
-    Q_PROPERTY(bool dark READ isDark NOTIFY darkChanged)
+    Q_PROPERTY(bool effectiveDark READ isDark NOTIFY darkChanged)
 
 public:
     enum class Mode { system, light, dark };
@@ -33,7 +31,6 @@ public:
     ~ThemeController() override;
 
     static ThemeController &instance();
-    static ThemeController *create(QQmlEngine *, QJSEngine *);
 
     Mode mode() const { return m_mode; }
     Q_INVOKABLE Mode set(Mode mode);
@@ -52,4 +49,17 @@ private:
     std::unique_ptr<SystemColorScheme> m_system;
     Mode m_mode = Mode::system;
     bool m_systemDark = false;
+};
+
+// QML's ThemeController is the one instance(). Qt 6.4 would construct a
+// fresh object for a default-constructible singleton and ignore its create(),
+// so the registration goes through this wrapper.
+struct ThemeControllerSingleton
+{
+    Q_GADGET
+    QML_FOREIGN(ThemeController)
+    QML_NAMED_ELEMENT(ThemeController)
+    QML_SINGLETON
+public:
+    static ThemeController *create(QQmlEngine *, QJSEngine *);
 };

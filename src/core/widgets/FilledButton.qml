@@ -5,11 +5,13 @@ import Zelvaro
 
 // The filled button: Primary blue in both themes, White text, 54 high and,
 // in a layout, the full available width. `icon.name` is a Material icon;
-// `busy` shows a spinner in place of icon and label and disables it.
+// `busy` shows a spinner in place of icon and label and disables it;
+// `color` takes another palette colour (Danger red for destructive actions).
 T.Button {
     id: root
 
     property bool busy: false
+    property color color: AppTheme.filledButton
     readonly property color foreground: enabled ? AppTheme.onFilledButton : AppTheme.tint(AppTheme.text, 0.38)
 
     Layout.fillWidth: true
@@ -34,7 +36,7 @@ T.Button {
         implicitHeight: AppTheme.buttonHeight
         radius: AppTheme.controlRadius
         antialiasing: true
-        color: root.enabled ? AppTheme.filledButton : AppTheme.tint(AppTheme.text, 0.12)
+        color: root.enabled ? root.color : AppTheme.tint(AppTheme.text, 0.12)
 
         Rectangle {
             anchors.fill: parent

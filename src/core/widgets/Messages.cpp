@@ -15,10 +15,10 @@ Messages &Messages::instance()
     return *messages;
 }
 
-Messages *Messages::create(QQmlEngine *, QJSEngine *)
+Messages *MessagesSingleton::create(QQmlEngine *, QJSEngine *)
 {
-    QQmlEngine::setObjectOwnership(&instance(), QQmlEngine::CppOwnership);
-    return &instance();
+    QQmlEngine::setObjectOwnership(&Messages::instance(), QQmlEngine::CppOwnership);
+    return &Messages::instance();
 }
 
 void Messages::show(const QString &text)

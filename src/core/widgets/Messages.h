@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
-#include <QtQml/qqmlregistration.h>
+#include <QtQml/qqml.h>
 
 class QQmlEngine;
 class QJSEngine;
@@ -14,8 +14,6 @@ class QJSEngine;
 class Messages : public QObject
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
     Q_PROPERTY(QString text READ text NOTIFY changed)
     Q_PROPERTY(bool shown READ isShown NOTIFY changed)
     // Grows with every message, so a repeated text still counts as new.
@@ -27,7 +25,6 @@ public:
     explicit Messages(QObject *parent = nullptr, int shownForMs = durationMs);
 
     static Messages &instance();
-    static Messages *create(QQmlEngine *, QJSEngine *);
 
     QString text() const { return m_text; }
     bool isShown() const { return m_shown; }
@@ -44,4 +41,16 @@ private:
     QString m_text;
     bool m_shown = false;
     int m_serial = 0;
+};
+
+// QML's Messages is the one instance(), which C++ states use too (Qt 6.4
+// ignores create() of a default-constructible singleton, hence the wrapper).
+struct MessagesSingleton
+{
+    Q_GADGET
+    QML_FOREIGN(Messages)
+    QML_NAMED_ELEMENT(Messages)
+    QML_SINGLETON
+public:
+    static Messages *create(QQmlEngine *, QJSEngine *);
 };

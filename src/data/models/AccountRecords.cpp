@@ -50,8 +50,8 @@ FaceId FaceId::fromJson(const Json::Object *o)
 AuthUser AuthUser::fromJson(const Json::Object &o)
 {
     (void)Json::requiredInteger(o, "id");
-    (void)Json::text(o, "username");
-    (void)Json::text(o, "profile_rejection_reason");
+    Json::expectText(o, "username");
+    Json::expectText(o, "profile_rejection_reason");
     (void)Json::flag(o, "read_only");
     (void)Json::flag(o, "two_factor_enabled");
 

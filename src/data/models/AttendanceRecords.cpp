@@ -10,16 +10,17 @@ struct StatusEntry
 {
     AttendanceStatus status;
     const char16_t *text;
+    const char *raw; // the same text, as it stands in the answer
     const char16_t *label;
 };
 
 // In declaration order, so an entry is found by its value's index.
 constexpr std::array<StatusEntry, 5> kStatuses{{
-    {AttendanceStatus::present, u"present", u"Keldi"},
-    {AttendanceStatus::late, u"late", u"Kechikdi"},
-    {AttendanceStatus::absent, u"absent", u"Kelmadi"},
-    {AttendanceStatus::halfDay, u"half_day", u"Yarim kun"},
-    {AttendanceStatus::excused, u"excused", u"Sababli"},
+    {AttendanceStatus::present, u"present", "present", u"Keldi"},
+    {AttendanceStatus::late, u"late", "late", u"Kechikdi"},
+    {AttendanceStatus::absent, u"absent", "absent", u"Kelmadi"},
+    {AttendanceStatus::halfDay, u"half_day", "half_day", u"Yarim kun"},
+    {AttendanceStatus::excused, u"excused", "excused", u"Sababli"},
 }};
 
 } // namespace
@@ -29,6 +30,17 @@ AttendanceStatus attendanceStatusFrom(const std::optional<QString> &text)
     if (text) {
         for (const auto &entry : kStatuses) {
             if (*text == QStringView(entry.text))
+                return entry.status;
+        }
+    }
+    return AttendanceStatus::absent;
+}
+
+AttendanceStatus attendanceStatusFrom(std::optional<std::string_view> text)
+{
+    if (text) {
+        for (const auto &entry : kStatuses) {
+            if (*text == entry.raw)
                 return entry.status;
         }
     }
@@ -60,14 +72,14 @@ QColor attendanceStatusColor(AttendanceStatus status)
 AttendanceDay AttendanceDay::fromJson(const Json::Object &o)
 {
     (void)Json::number(o, "id");
-    (void)Json::text(o, "iso");
+    Json::expectText(o, "iso");
 
     AttendanceDay day;
     day.date = Json::text(o, "date", {});
     day.day_name = Json::text(o, "day_name", {});
     day.check_in_at = Json::text(o, "check_in_at");
     day.check_out_at = Json::text(o, "check_out_at");
-    day.status = attendanceStatusFrom(Json::text(o, "status"));
+    day.status = attendanceStatusFrom(Json::textView(o, "status"));
     day.status_label = Json::text(o, "status_label", {});
     day.worked_hours = Json::number(o, "worked_hours");
     (void)Json::flag(o, "face_verified");
@@ -78,8 +90,8 @@ AttendanceSettings AttendanceSettings::fromJson(const Json::Object &o)
 {
     AttendanceSettings settings;
     settings.require_face_verification = Json::flag(o, "require_face_verification", false);
-    (void)Json::text(o, "work_start_time");
-    (void)Json::text(o, "work_end_time");
+    Json::expectText(o, "work_start_time");
+    Json::expectText(o, "work_end_time");
     (void)Json::flag(o, "require_location");
     return settings;
 }

@@ -22,6 +22,7 @@ using AttendanceStatusNs::AttendanceStatus;
 
 // Exact comparison; anything else, absent or null gives absent.
 AttendanceStatus attendanceStatusFrom(const std::optional<QString> &text);
+AttendanceStatus attendanceStatusFrom(std::optional<std::string_view> text);
 // The legend label of the month chart ("Keldi" …).
 QString attendanceStatusLabel(AttendanceStatus status);
 QColor attendanceStatusColor(AttendanceStatus status);

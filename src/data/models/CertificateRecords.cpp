@@ -14,6 +14,6 @@ Certificate Certificate::fromJson(const Json::Object &o)
     c.percentage = Json::toDouble(o, "percentage");
     c.contest_title = Json::text(o, "contest_title");
     c.verify_url = Json::text(o, "verify_url");
-    (void)Json::text(o, "qr");
+    Json::expectText(o, "qr");
     return c;
 }

@@ -76,7 +76,7 @@ Contest Contest::fromJson(const Json::Object &o)
     c.status = Json::text(o, "status", {});
     c.status_label = Json::text(o, "status_label", {});
     c.start_at = Json::text(o, "start_at");
-    (void)Json::text(o, "end_at");
+    Json::expectText(o, "end_at");
     // The nested application wins over the top-level key.
     if (const Json::Value *application = Json::find(o, "application");
         application != nullptr && application->is_object())
@@ -96,9 +96,9 @@ TestSession TestSession::fromJson(const Json::Object &o)
     s.id = Json::requiredInteger(o, "id");
     s.seconds_per_question = Json::integer(o, "seconds_per_question", 60);
     (void)Json::number(o, "contest_id");
-    (void)Json::text(o, "status");
-    (void)Json::text(o, "started_at");
-    (void)Json::text(o, "expires_at");
+    Json::expectText(o, "status");
+    Json::expectText(o, "started_at");
+    Json::expectText(o, "expires_at");
     return s;
 }
 
@@ -170,7 +170,7 @@ OralAnswer OralAnswer::fromJson(const Json::Object &o)
     a.max_score = Json::toInt(o, "max_score");
     a.content_feedback = Json::text(o, "content_feedback");
     (void)Json::number(o, "id");
-    (void)Json::text(o, "status");
+    Json::expectText(o, "status");
     return a;
 }
 

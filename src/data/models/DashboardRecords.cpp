@@ -39,7 +39,7 @@ ContestSummary ContestSummary::fromJson(const Json::Object &o)
     (void)Json::requiredInteger(o, "id");
     ContestSummary contest;
     contest.title = Json::text(o, "title", {});
-    (void)Json::text(o, "status");
+    Json::expectText(o, "status");
     contest.status_label = Json::text(o, "status_label", {});
     contest.start_at = Json::text(o, "start_at");
     contest.application_status = Json::text(o, "application_status");

@@ -190,6 +190,21 @@ std::optional<QString> text(const Object &o, std::string_view key)
     return toQString(v->get_string());
 }
 
+std::optional<std::string_view> textView(const Object &o, std::string_view key)
+{
+    const Value *v = find(o, key);
+    if (isNullish(v))
+        return std::nullopt;
+    if (!v->is_string())
+        throw ReadError(describe(key, "a text"));
+    return std::string_view(v->get_string());
+}
+
+void expectText(const Object &o, std::string_view key)
+{
+    (void)textView(o, key);
+}
+
 QString text(const Object &o, std::string_view key, const QString &fallback)
 {
     return text(o, key).value_or(fallback);

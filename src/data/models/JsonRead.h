@@ -69,6 +69,10 @@ auto list(const Object &o, std::string_view key, Reader read)
 
 // ---- strict ----
 std::optional<QString> text(const Object &o, std::string_view key);
+// The text as it stands in the answer, without a copy.
+std::optional<std::string_view> textView(const Object &o, std::string_view key);
+// Checks a key that is not kept: absent, null or a text.
+void expectText(const Object &o, std::string_view key);
 QString text(const Object &o, std::string_view key, const QString &fallback);
 // A JSON number kept as a whole number: truncated toward zero.
 std::optional<qint64> integer(const Object &o, std::string_view key);

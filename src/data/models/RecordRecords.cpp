@@ -58,9 +58,9 @@ PendingChange PendingChange::fromJson(const Json::Object &o)
     const auto *changes = Json::find(o, "changes");
     change.changes = Json::isNullish(changes) ? QString() : Json::textForm(*changes);
     change.rejection_reason = Json::text(o, "rejection_reason");
-    (void)Json::text(o, "comment");
-    (void)Json::text(o, "created_at");
-    (void)Json::text(o, "reviewed_at");
+    Json::expectText(o, "comment");
+    Json::expectText(o, "created_at");
+    Json::expectText(o, "reviewed_at");
     return change;
 }
 

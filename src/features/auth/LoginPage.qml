@@ -1,9 +1,300 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
 import Zelvaro
 
-// Temporary stand-in so that the "/login" route exists; the login screen
-// replaces this file.
-Rectangle {
+// Sign-in with a login and a password or with a OneID code, and the request
+// for a password-reset link.
+Item {
+    id: page
     objectName: "loginPage"
-    color: AppTheme.background
+
+    // A field's caption.
+    component FieldLabel: AppText {
+        Layout.fillWidth: true
+        role: AppTheme.TitleSmall
+    }
+
+    component ErrorBox: Rectangle {
+        id: box
+
+        property string message
+
+        Layout.fillWidth: true
+        implicitHeight: boxRow.implicitHeight + 24
+        radius: 12
+        antialiasing: true
+        color: AppTheme.tint(AppTheme.danger, 0.10)
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: message
+
+        RowLayout {
+            id: boxRow
+            x: 12
+            width: box.width - 24
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 10
+
+            AppIcon {
+                Layout.alignment: Qt.AlignTop
+                name: "error_outline"
+                size: 20
+                color: AppTheme.danger
+            }
+            AppText {
+                objectName: "errorText"
+                Layout.fillWidth: true
+                role: AppTheme.LabelLarge
+                color: AppTheme.danger
+                wrapMode: Text.Wrap
+                text: box.message
+            }
+        }
+    }
+
+    // A dialog that asks for one text: Enter confirms with the field's text,
+    // Escape cancels. The field starts with `seed` each time it opens.
+    component FieldDialog: AppDialog {
+        id: dialog
+
+        property string seed
+        property alias fieldHint: field.placeholderText
+        property alias fieldIcon: field.leadingIcon
+        property alias fieldInputHints: field.inputMethodHints
+        property string confirmLabel
+
+        // The field's text, as typed, when confirmed.
+        signal submitted(string value)
+
+        focus: true
+        Accessible.name: title
+
+        onAboutToShow: field.text = seed
+        onOpened: field.forceActiveFocus()
+        onAccepted: submitted(field.text)
+
+        AppTextField {
+            id: field
+            objectName: "dialogField"
+            Layout.fillWidth: true
+            onAccepted: dialog.accept()
+        }
+
+        actions: [
+            TextButton {
+                id: cancelButton
+                objectName: "dialogCancel"
+                text: "Bekor qilish"
+                onClicked: dialog.reject()
+                Keys.onReturnPressed: cancelButton.clicked()
+                Keys.onEnterPressed: cancelButton.clicked()
+            },
+            TextButton {
+                id: confirmButton
+                objectName: "dialogConfirm"
+                text: dialog.confirmLabel
+                onClicked: dialog.accept()
+                Keys.onReturnPressed: confirmButton.clicked()
+                Keys.onEnterPressed: confirmButton.clicked()
+            }
+        ]
+    }
+
+    component OrDivider: RowLayout {
+        spacing: 12
+
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: 1
+            color: AppTheme.divider
+        }
+        AppText {
+            role: AppTheme.BodySmall
+            text: "yoki"
+        }
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: 1
+            color: AppTheme.divider
+        }
+    }
+
+    // Takes the focus off the fields, then signs in.
+    function signIn() {
+        page.forceActiveFocus();
+        state.signIn();
+    }
+
+    T.StackView.onActivated: loginField.forceActiveFocus()
+
+    LoginPageState {
+        id: state
+        repository: RepositoryScope.repository
+        onSignedIn: Navigator.replace("/home")
+        onPasswordChangeRequired: Navigator.push(Qt.resolvedUrl("ChangePasswordPage.qml"), { forced: true })
+        onCodeRequested: codeDialog.open()
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: AppTheme.background
+    }
+
+    Flickable {
+        id: scroller
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: Math.max(height, column.implicitHeight + 64)
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        ColumnLayout {
+            id: column
+            x: (scroller.width - width) / 2
+            y: Math.max(32, (scroller.height - implicitHeight) / 2)
+            width: Math.min(scroller.width - 48, 440)
+            spacing: 0
+
+            ZelvaroMark {
+                size: 60
+                variant: ZelvaroMark.Brand
+            }
+            Item { implicitHeight: 24 }
+            AppText {
+                Layout.fillWidth: true
+                role: AppTheme.HeadlineMedium
+                wrapMode: Text.Wrap
+                text: "Xush kelibsiz 👋"
+            }
+            Item { implicitHeight: 6 }
+            AppText {
+                Layout.fillWidth: true
+                role: AppTheme.BodyMedium
+                wrapMode: Text.Wrap
+                text: "Davom etish uchun hisobingizga kiring"
+            }
+            Item { implicitHeight: 32 }
+
+            FieldLabel { text: "Login yoki email" }
+            Item { implicitHeight: 8 }
+            AppTextField {
+                id: loginField
+                objectName: "loginField"
+                Layout.fillWidth: true
+                leadingIcon: "person_outline"
+                placeholderText: state.loginHint
+                Accessible.name: "Login yoki email"
+                onTextChanged: state.login = text
+                onAccepted: passwordField.forceActiveFocus()
+            }
+            Item { implicitHeight: 16 }
+
+            FieldLabel { text: "Parol" }
+            Item { implicitHeight: 8 }
+            PasswordField {
+                id: passwordField
+                objectName: "passwordField"
+                Layout.fillWidth: true
+                placeholderText: "Parolingiz"
+                reveal: state.passwordReveal
+                Accessible.name: "Parol"
+                onTextChanged: state.password = text
+                onAccepted: page.signIn()
+            }
+            Item { implicitHeight: 4 }
+
+            TextButton {
+                id: forgotButton
+                objectName: "forgotButton"
+                Layout.alignment: Qt.AlignRight
+                rightPadding: 4
+                text: "Parolni unutdingizmi?"
+                onClicked: resetDialog.open()
+                Keys.onReturnPressed: forgotButton.clicked()
+                Keys.onEnterPressed: forgotButton.clicked()
+            }
+            Item { implicitHeight: 8 }
+
+            ErrorBox {
+                objectName: "errorBox"
+                visible: state.hasError
+                message: state.errorText
+            }
+            Item {
+                visible: state.hasError
+                implicitHeight: 16
+            }
+
+            FilledButton {
+                id: signInButton
+                objectName: "signInButton"
+                text: "Kirish"
+                busy: state.busy
+                onClicked: page.signIn()
+                Keys.onReturnPressed: signInButton.clicked()
+                Keys.onEnterPressed: signInButton.clicked()
+                // The spinner stays white on the disabled button.
+                contentItem: ButtonContent {
+                    button: signInButton
+                    busy: signInButton.busy
+                    color: signInButton.busy ? AppTheme.onFilledButton : signInButton.foreground
+                }
+            }
+
+            ColumnLayout {
+                objectName: "oneIdSection"
+                Layout.fillWidth: true
+                visible: state.oneidEnabled
+                spacing: 0
+
+                Item { implicitHeight: 20 }
+                OrDivider { Layout.fillWidth: true }
+                Item { implicitHeight: 20 }
+                OutlinedButton {
+                    id: oneIdButton
+                    objectName: "oneIdButton"
+                    icon.name: "badge"
+                    text: "OneID orqali kirish"
+                    onClicked: state.startOneId()
+                    Keys.onReturnPressed: oneIdButton.clicked()
+                    Keys.onEnterPressed: oneIdButton.clicked()
+                }
+            }
+
+            Item { implicitHeight: 28 }
+            StatusPill {
+                objectName: "connectionPill"
+                Layout.alignment: Qt.AlignHCenter
+                color: AppTheme.success
+                icon: "cloud_done"
+                text: state.connectionCaption
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+        }
+    }
+
+    FieldDialog {
+        id: codeDialog
+        objectName: "codeDialog"
+        title: "OneID tasdiqlash kodi"
+        text: "OneID oynasida kirgach, qaytgan kodni shu yerga joylang."
+        fieldHint: "Kod"
+        confirmLabel: "Kirish"
+        onSubmitted: value => state.submitOneIdCode(value)
+    }
+
+    FieldDialog {
+        id: resetDialog
+        objectName: "resetDialog"
+        title: "Parolni tiklash"
+        text: "Emailingizni kiriting — tiklash havolasi yuboriladi."
+        seed: state.resetSeed
+        fieldHint: state.emailHint
+        fieldIcon: "mail_outline"
+        fieldInputHints: Qt.ImhEmailCharactersOnly
+        confirmLabel: "Yuborish"
+        onSubmitted: value => state.sendReset(value)
+    }
 }

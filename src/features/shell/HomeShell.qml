@@ -1,9 +1,181 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
 import Zelvaro
 
-// Temporary stand-in so that the "/home" route exists; the home shell
-// replaces this file.
-Rectangle {
+// Where a signed-in user lives: five tab screens, created together and kept
+// alive, and the bar to switch between them. While an update is required it
+// shows only the update screen.
+Item {
+    id: shell
     objectName: "homeShell"
-    color: AppTheme.background
+
+    // Ctrl+1 to Ctrl+5 work while the shell is the screen on top.
+    readonly property bool onTop: T.StackView.view === null || T.StackView.status === T.StackView.Active
+
+    component NavButton: T.AbstractButton {
+        id: navButton
+
+        required property var item
+        required property int index
+        required property bool selected
+        property bool shortcutEnabled: true
+        readonly property color tone: NavLook.color(selected, AppTheme.dark)
+
+        text: item.label
+        Accessible.role: Accessible.PageTab
+        Accessible.name: item.label
+        Accessible.selected: selected
+        implicitHeight: 66
+        Keys.onReturnPressed: navButton.clicked()
+        Keys.onEnterPressed: navButton.clicked()
+
+        Shortcut {
+            sequence: "Ctrl+" + (navButton.index + 1)
+            enabled: navButton.shortcutEnabled
+            onActivated: navButton.clicked()
+        }
+
+        // The touch feedback, clipped to corners of 16.
+        background: Rectangle {
+            radius: 16
+            antialiasing: true
+            color: AppTheme.tint(AppTheme.text, navButton.down ? 0.10 : navButton.hovered ? 0.04 : 0)
+            border.width: navButton.visualFocus ? 1 : 0
+            border.color: AppTheme.fieldFocus
+        }
+
+        contentItem: Item {
+            Column {
+                anchors.centerIn: parent
+                spacing: 3
+
+                Rectangle {
+                    objectName: "navPill"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: icon.width + 28
+                    height: icon.height + 10
+                    radius: 14
+                    antialiasing: true
+                    color: NavLook.pillColor(navButton.selected)
+
+                    Behavior on color {
+                        ColorAnimation {
+                            duration: NavLook.pillAnimationDuration
+                            // ease-out
+                            easing.type: Easing.BezierSpline
+                            easing.bezierCurve: [0, 0, 0.58, 1, 1, 1]
+                        }
+                    }
+
+                    AppIcon {
+                        id: icon
+                        anchors.centerIn: parent
+                        name: navButton.item.icon
+                        size: 23
+                        color: navButton.tone
+                    }
+                }
+                Text {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: navButton.item.label
+                    textFormat: Text.PlainText
+                    font: NavLook.labelFont(navButton.selected)
+                    color: navButton.tone
+                }
+            }
+        }
+    }
+
+    component BottomNav: Rectangle {
+        id: nav
+
+        required property int selectedIndex
+        required property var items
+        property bool shortcutsEnabled: true
+        signal selected(int index)
+
+        implicitHeight: 66 + 1
+        color: AppTheme.card
+        Accessible.role: Accessible.PageTabList
+
+        Rectangle {
+            width: parent.width
+            height: 1
+            color: AppTheme.divider
+        }
+
+        Row {
+            y: 1
+            width: parent.width
+            height: 66
+
+            Repeater {
+                model: nav.items
+                delegate: NavButton {
+                    required property var modelData
+                    item: modelData
+                    selected: index === nav.selectedIndex
+                    width: nav.width / nav.items.length
+                    height: 66
+                    shortcutEnabled: nav.shortcutsEnabled
+                    onClicked: nav.selected(index)
+                }
+            }
+        }
+    }
+
+    HomeShellState {
+        id: state
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: AppTheme.background
+    }
+
+    Loader {
+        objectName: "updateGate"
+        anchors.fill: parent
+        active: UpdateGate.required
+        sourceComponent: UpdateRequiredScreen {}
+    }
+
+    Loader {
+        id: body
+        objectName: "shellBody"
+        anchors.fill: parent
+        active: !UpdateGate.required
+        sourceComponent: ColumnLayout {
+            spacing: 0
+
+            Item {
+                objectName: "tabSlots"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+
+                Repeater {
+                    model: state.items
+                    delegate: Loader {
+                        required property var modelData
+                        required property int index
+                        objectName: "tabSlot" + index
+                        anchors.fill: parent
+                        visible: index === state.currentIndex
+                        source: modelData.source
+                    }
+                }
+            }
+
+            BottomNav {
+                objectName: "bottomNav"
+                Layout.fillWidth: true
+                selectedIndex: state.currentIndex
+                items: state.items
+                shortcutsEnabled: shell.onTop
+                onSelected: index => state.select(index)
+            }
+        }
+    }
 }

@@ -20,8 +20,9 @@ Item {
         onLeave: route => Navigator.replace(route)
     }
 
-    SplashBackdrop {
+    GradientSurface {
         anchors.fill: parent
+        kind: GradientSurface.Brand
     }
 
     Column {

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Zelvaro
 
 // Placed by the dashboard: while a newer version is offered, a note with a
@@ -55,21 +54,12 @@ Item {
             }
         }
 
-        Button {
+        TextButton {
             id: updateButton
             objectName: "updateButton"
             anchors.verticalCenter: parent.verticalCenter
-            flat: true
+            text: "Yangilash"
             onClicked: UpdateGate.openDownload()
-            background: Item {}
-            contentItem: Text {
-                text: "Yangilash"
-                textFormat: Text.PlainText
-                font: AppTheme.textButtonFont
-                color: AppTheme.textButton
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-            }
         }
     }
 }

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Zelvaro
 
 // Shown by the home shell in place of its content while an update is
@@ -43,37 +42,12 @@ Rectangle {
 
         Item { width: 1; height: 28 }
 
-        Button {
-            id: updateButton
+        FilledButton {
             objectName: "updateButton"
             width: parent.width
-            height: AppTheme.buttonHeight
+            icon.name: "system_update"
+            text: "Yangilash"
             onClicked: UpdateGate.openDownload()
-
-            background: Rectangle {
-                radius: AppTheme.controlRadius
-                color: updateButton.down ? Qt.darker(AppTheme.filledButton, 1.1)
-                                         : AppTheme.filledButton
-            }
-            contentItem: Item {
-                Row {
-                    anchors.centerIn: parent
-                    spacing: 8
-                    AppIcon {
-                        anchors.verticalCenter: parent.verticalCenter
-                        name: "system_update"
-                        size: 20
-                        color: AppTheme.onFilledButton
-                    }
-                    Text {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: "Yangilash"
-                        textFormat: Text.PlainText
-                        font: AppTheme.filledButtonFont
-                        color: AppTheme.onFilledButton
-                    }
-                }
-            }
         }
 
         Item { width: 1; height: 16 }

@@ -199,10 +199,53 @@ Rectangle {
                     pending: page.waiting
                 }
             }
+            AppTextField {
+                Layout.fillWidth: true
+                label: "Login"
+                leadingIcon: "person_outline"
+                text: "dilnoza.k"
+            }
+            RowLayout {
+                spacing: 8
+                AppTextField {
+                    Layout.fillWidth: true
+                    placeholderText: "ism@zelvaro.uz"
+                    leadingIcon: "mail_outline"
+                    focus: true
+                }
+                AppTextField {
+                    Layout.fillWidth: true
+                    placeholderText: "Parol"
+                    error: true
+                }
+            }
+            RowLayout {
+                spacing: 8
+                AppSwitch { checked: true }
+                AppSwitch {}
+                AppSwitch { enabled: false }
+                AppChip { text: "Excel"; icon.name: "table_chart" }
+                AppChip { text: "Ingliz tili"; removable: true }
+            }
         }
     }
 
     MessageHost {
         anchors.fill: parent
+    }
+
+    AppDialog {
+        objectName: "dialog"
+        title: "Akkauntni o'chirish"
+        text: "Bu amal qaytarib bo'lmaydi. Barcha ma'lumotlaringiz o'chiriladi. Davom etasizmi?"
+        actions: [
+            TextButton { text: "Bekor qilish" },
+            FilledButton { text: "O'chirish"; color: AppTheme.danger }
+        ]
+    }
+
+    BottomSheet {
+        objectName: "sheet"
+        AppText { width: parent.width; text: "E'tiroz bildirish"; role: AppTheme.TitleLarge }
     }
 }

@@ -1,0 +1,117 @@
+// The application root as the entry routine builds it: the scope at the
+// top, the splash screen on route "/", the language followed live.
+#include "FakeRepository.h"
+
+#include "app/AppStartup.h"
+#include "app/LocaleController.h"
+#include "app/LocaleFollower.h"
+#include "app/Navigator.h"
+#include "app/RepositoryScope.h"
+#include "app/RouteTable.h"
+
+#include <QQuickView>
+#include <QStandardPaths>
+#include <QTest>
+
+namespace {
+
+QStringList g_messages;
+
+void collect(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        g_messages.append(message);
+}
+
+} // namespace
+
+class RootTest : public QObject
+{
+    Q_OBJECT
+
+    FakeRepository m_repository;
+    RepositoryHandle m_handle{&m_repository};
+    std::unique_ptr<QQuickView> m_view;
+
+    Navigator *navigator() const
+    {
+        return m_view->rootObject()->property("navigator").value<Navigator *>();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // LocaleController writes its choice to the settings store.
+        QStandardPaths::setTestModeEnabled(true);
+        qInstallMessageHandler(collect);
+        m_view = std::make_unique<QQuickView>();
+        prepareEngine(*m_view->engine());
+        m_view->setResizeMode(QQuickView::SizeRootObjectToView);
+        m_view->resize(1280, 720);
+        m_view->setInitialProperties({{u"repository"_qs, QVariant::fromValue(&m_handle)}});
+        m_view->setSource(RouteTable::moduleFileUrl(u"ZelvaroApp"_qs));
+        QCOMPARE(m_view->status(), QQuickView::Ready);
+        m_view->show();
+    }
+
+    void cleanupTestCase()
+    {
+        LocaleController::instance().set(u"uz"_qs);
+        m_view.reset();
+        QVERIFY2(g_messages.isEmpty(), qPrintable(g_messages.join('\n')));
+    }
+
+    void splashIsTheFirstScreenInsideTheScope()
+    {
+        Navigator *nav = navigator();
+        QVERIFY(nav);
+        QCOMPARE(nav->currentRoute(), u"/"_qs);
+        QCOMPARE(nav->depth(), 1);
+        auto *splash = nav->stack()->property("currentItem").value<QQuickItem *>();
+        QVERIFY(splash);
+        RepositoryScope *scope = RepositoryScope::nearest(splash);
+        QVERIFY(scope);
+        QCOMPARE(scope->repository(), &m_handle);
+        // Nothing above the scope but the root itself.
+        QCOMPARE(scope->parentItem(), m_view->rootObject());
+        QVERIFY(QByteArray(splash->metaObject()->className()).startsWith("SplashPage"));
+    }
+
+    void theLanguageReachesTheToolkit_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QLocale::Language>("language");
+        QTest::newRow("ru") << u"ru"_qs << QLocale::Russian;
+        QTest::newRow("en") << u"en"_qs << QLocale::English;
+        QTest::newRow("unsupported is ignored") << u"de"_qs << QLocale::English;
+        QTest::newRow("uz") << u"uz"_qs << QLocale::Uzbek;
+    }
+    void theLanguageReachesTheToolkit()
+    {
+        QFETCH(QString, code);
+        QFETCH(QLocale::Language, language);
+        LocaleController::instance().set(code);
+        auto *follower = m_view->rootObject()->findChild<LocaleFollower *>();
+        QVERIFY(follower);
+        QCOMPARE(follower->locale().language(), language);
+        QCOMPARE(QLocale().language(), language);
+        // The screen on top stays open.
+        QCOMPARE(navigator()->depth(), 1);
+    }
+
+    void toolkitTextsWhereQtShipsThem()
+    {
+        QVERIFY(LocaleFollower::catalogues(u"uz"_qs).isEmpty());
+        if (LocaleFollower::catalogues(u"ru"_qs).isEmpty())
+            QSKIP("Qt's translations (qt6-translations-l10n) are not installed");
+        QCOMPARE(LocaleFollower::catalogues(u"ru"_qs).size(), 2);
+        LocaleController::instance().set(u"ru"_qs);
+        // Qt's own texts now come in Russian.
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), u"Отмена"_qs);
+        LocaleController::instance().set(u"uz"_qs);
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), u"Cancel"_qs);
+    }
+};
+
+QTEST_MAIN(RootTest)
+#include "tst_root.moc"
