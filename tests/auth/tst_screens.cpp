@@ -4,10 +4,13 @@
 #include "ScreenHost.h"
 
 #include "app/Navigator.h"
+#include "app/theme/ThemeController.h"
 #include "core/widgets/Messages.h"
 #include "features/auth/LoginPageState.h"
 
 #include <QAccessible>
+#include <QDir>
+#include <QImage>
 #include <QQuickItem>
 #include <QTest>
 
@@ -31,11 +34,11 @@ T *find(QObject *root, const char *name)
     return root ? root->findChild<T *>(QLatin1String(name)) : nullptr;
 }
 
-// Something inside a dialog, which lives in the window's overlay.
+// Something declared inside a dialog, which lives in the window's overlay.
 QQuickItem *inDialog(QObject *dialog, const char *name)
 {
-    auto *content = dialog->property("contentItem").value<QQuickItem *>();
-    return find(content, name);
+    QQuickItem *item = find(dialog, name);
+    return item ? item : find(dialog->property("contentItem").value<QQuickItem *>(), name);
 }
 
 AuthUser user(bool mustChange)
@@ -66,6 +69,12 @@ class AuthScreensTest : public QObject
         return nav()->stack()->property("currentItem").value<QQuickItem *>();
     }
     QQuickItem *focused() const { return window()->activeFocusItem(); }
+    // Until the stack's transition has ended and the new screen took its place.
+    void settle(int depth)
+    {
+        QTRY_COMPARE(nav()->depth(), depth);
+        QTRY_VERIFY(!nav()->stack()->property("busy").toBool());
+    }
 
     void show(const QString &screen, const QVariantMap &properties = {})
     {
@@ -75,7 +84,13 @@ class AuthScreensTest : public QObject
         QVERIFY(QTest::qWaitForWindowActive(window()));
     }
 
-    void type(const QString &text) { QTest::keyClicks(window(), text); }
+    void type(const QString &text)
+    {
+        for (const QChar c : text) {
+            QTest::sendKeyEvent(QTest::Click, window(), Qt::Key(c.toUpper().unicode()), QString(c),
+                                Qt::NoModifier);
+        }
+    }
     void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QTest::keyClick(window(), k, modifiers);
@@ -110,7 +125,11 @@ class AuthScreensTest : public QObject
     }
 
 private slots:
-    void initTestCase() { qInstallMessageHandler(collect); }
+    void initTestCase()
+    {
+        qInstallMessageHandler(collect);
+        QAccessible::setActive(true);
+    }
 
     void init()
     {
@@ -260,7 +279,7 @@ private slots:
     {
         show(u"LoginPage"_qs);
         QVERIFY(nav()->open(u"/login"_qs));
-        QTRY_COMPARE(nav()->depth(), 2);
+        settle(2);
         QObject *dialog = find<QObject>(top(), "resetDialog");
         click(find(top(), "forgotButton"));
         QTRY_VERIFY(dialog->property("opened").toBool());
@@ -308,7 +327,7 @@ private slots:
         QFETCH(int, way);
         show(u"LoginPage"_qs);
         signInAs(user(true));
-        QTRY_COMPARE(nav()->depth(), 2);
+        settle(2);
         QQuickItem *page = top();
         QCOMPARE(page->objectName(), u"changePasswordPage"_qs);
         QVERIFY(page->property("forced").toBool());
@@ -328,7 +347,7 @@ private slots:
         FakeRepository &fake = m_host->repository();
         fake.answer(u"changePassword"_qs, user(false));
         signInAs(user(true));
-        QTRY_COMPARE(nav()->depth(), 2);
+        settle(2);
         QTRY_VERIFY(find(top(), "currentField")->hasActiveFocus());
         type(u"vaqtincha-1"_qs);
         key(Qt::Key_Return);
@@ -367,7 +386,7 @@ private slots:
         QFETCH(int, way);
         show(u"LoginPage"_qs);
         QVERIFY(nav()->open(u"/change-password"_qs));
-        QTRY_COMPARE(nav()->depth(), 2);
+        settle(2);
         QQuickItem *page = top();
         QVERIFY(!page->property("forced").toBool());
         QVERIFY(!find(page, "forcedNotice")->isVisible());
@@ -388,7 +407,7 @@ private slots:
         show(u"LoginPage"_qs);
         m_host->repository().answer(u"changePassword"_qs, user(false));
         QVERIFY(nav()->open(u"/change-password"_qs));
-        QTRY_COMPARE(nav()->depth(), 2);
+        settle(2);
         QQuickItem *page = top();
         find(page, "currentField")->setProperty("text", u"eski-parol"_qs);
         find(page, "newField")->setProperty("text", u"yangi-parol-2026"_qs);
@@ -400,6 +419,84 @@ private slots:
         QTRY_COMPARE(nav()->depth(), 1);
         QCOMPARE(Messages::instance().text(), u"Parol o'zgartirildi"_qs);
         QVERIFY(Messages::instance().isShown());
+    }
+
+    // Every state of both screens, in both themes, draws without a warning.
+    // With ZELVARO_SHOT_DIR set (and run under Xvfb) each is also saved there
+    // as <state>-<theme>.png to be looked at.
+    void looks_data()
+    {
+        QTest::addColumn<QString>("shot");
+        QTest::addColumn<bool>("dark");
+        for (const char *shot : {"login", "login-oneid", "login-error", "login-busy",
+                                 "login-code-dialog", "login-reset-dialog", "change-ordinary",
+                                 "change-forced", "change-forced-error"}) {
+            for (const bool dark : {false, true}) {
+                QTest::addRow("%s %s", shot, dark ? "dark" : "light")
+                    << QString::fromLatin1(shot) << dark;
+            }
+        }
+    }
+    void looks()
+    {
+        QFETCH(QString, shot);
+        QFETCH(bool, dark);
+        ThemeController::instance().set(dark ? ThemeController::Mode::dark
+                                             : ThemeController::Mode::light);
+        FakeRepository &fake = m_host->repository();
+        show(u"LoginPage"_qs);
+        if (shot.contains(u"oneid"_qs) || shot.contains(u"code"_qs)) {
+            AppConfigData config;
+            config.oneid_url = u"http://127.0.0.1:9/oneid"_qs;
+            top()->findChild<LoginPageState *>()->setConfigSource(
+                [config] { return std::optional<AppConfigData>(config); });
+            top()->findChild<LoginPageState *>()->setUrlOpener([](const QUrl &) { return true; });
+        }
+        QTRY_VERIFY(find(top(), "loginField")->hasActiveFocus());
+        if (shot == u"login-error") {
+            fake.fail(u"login"_qs, ApiException(ApiErrorKind::validation, u"Xato"_qs, 422,
+                                                 FieldErrors{{u"login"_qs,
+                                                              {u"Login yoki parol noto'g'ri."_qs}}}));
+            type(u"demo"_qs);
+            key(Qt::Key_Return);
+            type(u"parol"_qs);
+            key(Qt::Key_Return);
+        } else if (shot == u"login-busy") {
+            fake.answer(u"login"_qs, user(false), 10s);
+            type(u"demo"_qs);
+            key(Qt::Key_Return);
+            type(u"demo-2026"_qs);
+            key(Qt::Key_Return);
+        } else if (shot == u"login-code-dialog") {
+            click(find(top(), "oneIdButton"));
+            type(u"123456"_qs);
+        } else if (shot == u"login-reset-dialog") {
+            type(u"demo"_qs);
+            click(find(top(), "forgotButton"));
+        } else if (shot == u"change-ordinary") {
+            QVERIFY(nav()->open(u"/change-password"_qs));
+            settle(2);
+        } else if (shot.startsWith(u"change-forced"_qs)) {
+            signInAs(user(true));
+            settle(2);
+            if (shot.endsWith(u"error"_qs)) {
+                type(u"vaqtincha-1"_qs);
+                key(Qt::Key_Return);
+                type(u"yangi-parol-2026"_qs);
+                key(Qt::Key_Return);
+                type(u"yangi-parol"_qs);
+                key(Qt::Key_Return);
+                QCOMPARE(find(top(), "errorText")->property("text").toString(),
+                         u"Parollar mos kelmadi"_qs);
+            }
+        }
+        QTest::qWait(500);
+        const QString dir = qEnvironmentVariable("ZELVARO_SHOT_DIR");
+        if (!dir.isEmpty()) {
+            const QImage image = window()->grabWindow();
+            QVERIFY(image.save(QDir(dir).filePath(shot + (dark ? u"-dark.png"_qs : u"-light.png"_qs))));
+        }
+        ThemeController::instance().set(ThemeController::Mode::light);
     }
 
     // Each field of the password change has its own eye.

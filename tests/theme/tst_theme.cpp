@@ -1,12 +1,16 @@
+#include "app/theme/AppFonts.h"
 #include "app/theme/AppShadows.h"
 #include "app/theme/AppTheme.h"
 #include "app/theme/Gradients.h"
 #include "app/theme/Palette.h"
+#include "app/theme/ShadowBox.h"
 #include "app/theme/ThemeController.h"
 #include "app/theme/ThemeData.h"
 
 #include "FakeSystemScheme.h"
 
+#include <QDirIterator>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QSignalSpy>
 #include <QtTest>
@@ -167,6 +171,33 @@ private Q_SLOTS:
         QCOMPARE(s.spread, 0.0);
     }
 
+    void brandShadowImage()
+    {
+        const BoxShadow &s = AppShadows::brand().first();
+        QCOMPARE(s.reach(), 44.0);
+        ShadowBox box;
+        QCOMPARE(box.extentTop(), 32.0);
+        QCOMPARE(box.extentBottom(), 56.0);
+        QCOMPARE(box.extentLeft(), 44.0);
+        QCOMPARE(box.extentRight(), 44.0);
+
+        const QImage image = ShadowBox::render(s, QSizeF(200, 120), 18, 1.0);
+        QCOMPARE(image.size(), QSize(200 + 88, 120 + 88));
+        const QColor centre = image.pixelColor(image.width() / 2, image.height() / 2);
+        // Premultiplied at 28 %: the hue survives within rounding.
+        QVERIFY(qAbs(centre.red() - Palette::primary.red()) <= 3);
+        QVERIFY(qAbs(centre.green() - Palette::primary.green()) <= 3);
+        QVERIFY(qAbs(centre.blue() - Palette::primary.blue()) <= 3);
+        QVERIFY(qAbs(centre.alphaF() - 0.28) < 0.01);
+        QCOMPARE(image.pixelColor(0, 0).alpha(), 0);
+        // Blurred: half strength at the shape's edge, fading outwards.
+        const int edge = image.pixelColor(44, image.height() / 2).alpha();
+        QVERIFY(qAbs(edge - 0.14 * 255) < 4);
+        QVERIFY(image.pixelColor(20, image.height() / 2).alpha() < edge);
+        QCOMPARE(image.pixelColor(10, image.height() / 2).alpha(),
+                 image.pixelColor(image.width() - 11, image.height() / 2).alpha());
+    }
+
     void controllerResolvesDark()
     {
         auto source = std::make_unique<FakeSystemScheme>();
@@ -226,6 +257,25 @@ private Q_SLOTS:
             return c != Palette::backgroundLight && c != Palette::backgroundDark;
         });
         QVERIFY(blended);
+    }
+
+    void fontsShipWithTheApplication()
+    {
+        AppFonts::load();
+        QStringList families;
+        int count = 0;
+        QDirIterator files(QStringLiteral(":/qt/qml/Zelvaro/assets/fonts"), {QStringLiteral("*.ttf")});
+        while (files.hasNext()) {
+            const int id = QFontDatabase::addApplicationFont(files.next());
+            QVERIFY(id >= 0);
+            families += QFontDatabase::applicationFontFamilies(id);
+            ++count;
+        }
+        // Medium and Black may also name themselves "Roboto Medium", "Roboto Black".
+        QVERIFY(families.contains(QStringLiteral("Roboto")));
+        QVERIFY(families.contains(QStringLiteral("Material Icons")));
+        QCOMPARE(count, 5);
+        QCOMPARE(AppFonts::load(), 0);
     }
 
     void tintKeepsTheColour()

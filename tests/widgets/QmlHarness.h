@@ -43,10 +43,11 @@ public:
 
     // The root item of the snippet, parented to the window's content item,
     // or nullptr (with the errors among the warnings).
-    QQuickItem *create(const QByteArray &body, const QVariantMap &initial = {})
+    QQuickItem *create(const QByteArray &body, const QVariantMap &initial = {},
+                       const QByteArray &pragmas = {})
     {
         QQmlComponent component(&m_engine);
-        component.setData("import QtQuick\nimport QtQuick.Layouts\nimport Zelvaro\n" + body,
+        component.setData(pragmas + "import QtQuick\nimport QtQuick.Layouts\nimport Zelvaro\n" + body,
                           QUrl(QStringLiteral("qrc:/harness/Snippet.qml")));
         if (component.isError()) {
             for (const auto &e : component.errors())

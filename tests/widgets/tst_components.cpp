@@ -22,7 +22,13 @@ private:
     // What AsyncView shows now.
     static QQuickItem *shown(QQuickItem *view)
     {
-        return view->childItems().at(0)->property("item").value<QQuickItem *>();
+        if (auto *content = view->property("contentItem").value<QQuickItem *>())
+            return content;
+        for (QQuickItem *child : view->childItems()) {
+            if (child->isVisible())
+                return child;
+        }
+        return nullptr;
     }
 
 private Q_SLOTS:
@@ -41,7 +47,7 @@ private Q_SLOTS:
         QTest::newRow("ErrorView") << QByteArray("ErrorView { width: 360; message: \"x\"; retry: () => {} }");
         QTest::newRow("EmptyState") << QByteArray("EmptyState { width: 360; icon: \"inbox\"; title: \"t\"; subtitle: \"s\" }");
         QTest::newRow("AsyncView") << QByteArray("AsyncView { width: 360; height: 300 }");
-        QTest::newRow("UserAvatar") << QByteArray("UserAvatar { size: 64; onDark: true }");
+        QTest::newRow("UserAvatar") << QByteArray("UserAvatar { size: 64; reversed: true }");
         QTest::newRow("ProfileStatusPanel") << QByteArray("ProfileStatusPanel { width: 360; status: 3; prefix: \"Profil holati: \"; AppText { text: \"r\" } }");
         QTest::newRow("FilledButton") << QByteArray("FilledButton { text: \"Kirish\"; icon.name: \"login\" }");
         QTest::newRow("FilledButton busy") << QByteArray("FilledButton { text: \"Kirish\"; busy: true }");
@@ -158,7 +164,7 @@ private Q_SLOTS:
             "AsyncView { width: 360; height: 400\n"
             "  content: Component { Text { objectName: \"done\"; text: \"qiymat\" } } }");
         QVERIFY(view);
-        QVERIFY(shown(view)->findChild<QQuickItem *>() != nullptr); // the spinner, with no pending yet
+        QVERIFY(shown(view)->childItems().size() == 1); // the spinner, with no pending yet
         view->setProperty("pending", QVariant::fromValue(pending));
         QVERIFY(shown(view)->objectName().isEmpty());
 
@@ -210,6 +216,74 @@ private Q_SLOTS:
         QCOMPARE(probe->property("dark").toInt(), int(ThemeController::Mode::dark));
         QCOMPARE(probe->property("light").toInt(), int(ThemeController::Mode::light));
         QVERIFY(QmlHarness::warnings().isEmpty());
+    }
+
+    void asyncViewTakesBoundContent()
+    {
+        // Screens use bound components; the view must build them without a word.
+        QmlHarness qml;
+        auto *pending = new Pending;
+        pending->complete(QStringLiteral("qiymat"));
+        QQuickItem *page = qml.create(
+            "Item { id: page; property string suffix: \"!\"\n"
+            "  AsyncView { objectName: \"view\"; width: 300; height: 300\n"
+            "    content: Component { Text { objectName: \"done\"; text: page.suffix } } } }",
+            {}, "pragma ComponentBehavior: Bound\n");
+        QVERIFY(page);
+        auto *view = page->findChild<QQuickItem *>(QStringLiteral("view"));
+        view->setProperty("pending", QVariant::fromValue(pending));
+        QCOMPARE(shown(view)->objectName(), QStringLiteral("done"));
+        QCOMPARE(shown(view)->property("text").toString(), QStringLiteral("!"));
+        QVERIFY2(QmlHarness::warnings().isEmpty(), qPrintable(QmlHarness::warnings().join(QLatin1Char('\n'))));
+        delete pending;
+    }
+
+    void avatarPlaceholderColours_data()
+    {
+        QTest::addColumn<bool>("reversed");
+        QTest::addColumn<QColor>("fill");
+        QTest::addColumn<QColor>("icon");
+        QColor white20(0xFFFFFFFFu);
+        white20.setAlphaF(0.2f);
+        QColor blue12(0xFF1D4ED8u);
+        blue12.setAlphaF(0.12f);
+        QTest::newRow("on a light page") << false << blue12 << QColor(0xFF1D4ED8u);
+        QTest::newRow("on the gradient") << true << white20 << QColor(0xFFFFFFFFu);
+    }
+
+    void avatarPlaceholderColours()
+    {
+        QFETCH(bool, reversed);
+        QFETCH(QColor, fill);
+        QFETCH(QColor, icon);
+        QmlHarness qml;
+        QQuickItem *avatar = qml.create("UserAvatar { size: 64 }", {{QStringLiteral("reversed"), reversed}});
+        QVERIFY(avatar);
+        QQuickItem *placeholder = avatar->childItems().at(0);
+        QCOMPARE(placeholder->property("color").value<QColor>(), fill);
+        QCOMPARE(placeholder->property("radius").toReal(), 0.34 * 64);
+        QQuickItem *person = placeholder->childItems().at(0);
+        QCOMPARE(person->property("color").value<QColor>(), icon);
+        QCOMPARE(person->property("text").toString(), QStringLiteral("person"));
+        QCOMPARE(person->width(), 0.6 * 64);
+    }
+
+    void iconNamesAreLigatures_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char *name : {"cloud_off", "refresh", "person", "edit_note", "hourglass_top", "verified",
+                                 "error_outline", "inbox", "close", "login"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+
+    void iconNamesAreLigatures()
+    {
+        // A name the font knows becomes one glyph as wide as the size.
+        QFETCH(QString, name);
+        QmlHarness qml;
+        QQuickItem *icon = qml.create("AppIcon { size: 24 }", {{QStringLiteral("name"), name}});
+        QVERIFY(icon);
+        QCOMPARE(icon->property("contentWidth").toReal(), 24.0);
     }
 
     void avatarShowsPlaceholderUnlessLoaded_data()

@@ -1,5 +1,6 @@
 #include "app/theme/AppTheme.h"
 
+#include "app/theme/AppFonts.h"
 #include "app/theme/ColorMix.h"
 #include "app/theme/ThemeController.h"
 
@@ -37,8 +38,10 @@ AppTheme::AppTheme(ThemeController &controller, QObject *parent)
     });
     connect(&controller, &ThemeController::darkChanged, this,
             [this] { follow(m_controller->isDark()); });
-    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        AppFonts::load();
         QGuiApplication::setPalette(controlsPalette(m_target));
+    }
 }
 
 AppTheme::~AppTheme() = default;

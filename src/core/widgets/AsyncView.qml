@@ -3,9 +3,10 @@ import QtQuick
 import Zelvaro
 
 // Shows one Pending: a centred spinner while it waits, ErrorView with its
-// message and `retry` when it failed, and `content` once it is done. The
-// content reads the result as `value` of this view (or from its own state).
-// Replacing `pending` shows the spinner again; the old content goes.
+// message and `retry` when it failed, and an instance of `content` once it is
+// done. The content reads the result as this view's `value` (or from its
+// screen's state). Replacing `pending` shows the spinner again; the old
+// content goes at once.
 Item {
     id: root
 
@@ -13,34 +14,51 @@ Item {
     property Component content
     property var retry: null
     readonly property var value: pending ? pending.value : undefined
+    readonly property bool done: pending !== null && pending.done
+    readonly property bool failed: pending !== null && pending.failed
+    // The built content while done, else null.
+    property Item contentItem: null
 
-    implicitWidth: loader.item ? loader.item.implicitWidth : 0
-    implicitHeight: loader.item ? loader.item.implicitHeight : 0
+    implicitWidth: done ? (contentItem ? contentItem.implicitWidth : 0)
+                        : failed ? failedView.implicitWidth : waitingView.implicitWidth
+    implicitHeight: done ? (contentItem ? contentItem.implicitHeight : 0)
+                         : failed ? failedView.implicitHeight : waitingView.implicitHeight
 
-    Loader {
-        id: loader
-        anchors.fill: parent
-        sourceComponent: !root.pending || root.pending.waiting ? waitingView
-                       : root.pending.failed ? failedView : root.content
+    // Built here rather than by a Loader: the screens' components are bound
+    // to their own context, and Qt 6.4's Loader refuses to build those.
+    function rebuild() {
+        if (contentItem) {
+            contentItem.visible = false
+            contentItem.destroy()
+            contentItem = null
+        }
+        if (done && content)
+            contentItem = content.createObject(root)
+        if (contentItem)
+            contentItem.anchors.fill = root
     }
 
-    Component {
+    onDoneChanged: rebuild()
+    onContentChanged: rebuild()
+
+    Item {
         id: waitingView
-        Item {
-            implicitWidth: spinner.implicitWidth + 96
-            implicitHeight: spinner.implicitHeight + 96
-            Spinner {
-                id: spinner
-                anchors.centerIn: parent
-            }
+        anchors.fill: parent
+        visible: !root.done && !root.failed
+        implicitWidth: spinner.implicitWidth + 96
+        implicitHeight: spinner.implicitHeight + 96
+
+        Spinner {
+            id: spinner
+            anchors.centerIn: parent
         }
     }
 
-    Component {
+    ErrorView {
         id: failedView
-        ErrorView {
-            message: root.pending ? root.pending.message : ""
-            retry: root.retry
-        }
+        anchors.fill: parent
+        visible: root.failed
+        message: root.failed ? root.pending.message : ""
+        retry: root.retry
     }
 }

@@ -3,14 +3,15 @@ import Zelvaro
 
 // The user's picture in a rounded square (radius 0.34 × size), or the person
 // placeholder while it loads, when it fails and when there is no address.
-// `onDark` is for the brand gradient.
+// `reversed` is the on-dark look, for the brand gradient (a property named
+// onDark would read as a signal handler).
 Item {
     id: root
 
     // Text, or undefined/null for none.
     property var address
     property real size: 48
-    property bool onDark: false
+    property bool reversed: false
     readonly property real radius: 0.34 * size
 
     implicitWidth: size
@@ -20,13 +21,13 @@ Item {
         anchors.fill: parent
         visible: picture.status !== RoundedPicture.Ready
         radius: root.radius
-        color: root.onDark ? AppTheme.tint(AppTheme.white, 0.2) : AppTheme.tint(AppTheme.primaryBlue, 0.12)
+        color: root.reversed ? AppTheme.tint(AppTheme.white, 0.2) : AppTheme.tint(AppTheme.primaryBlue, 0.12)
 
         AppIcon {
             anchors.centerIn: parent
             name: "person"
             size: 0.6 * root.size
-            color: root.onDark ? AppTheme.white : AppTheme.primaryBlue
+            color: root.reversed ? AppTheme.white : AppTheme.primaryBlue
         }
     }
 

@@ -13,7 +13,8 @@ Image {
 
     width: size
     height: size
-    sourceSize: Qt.size(size, size)
+    sourceSize.width: Math.ceil(size)
+    sourceSize.height: Math.ceil(size)
     fillMode: Image.PreserveAspectFit
     smooth: true
     source: BrandAssets.markSource(variant)

@@ -6,7 +6,7 @@ import Zelvaro
 
 // Replaces the password. Forced (after a sign-in whose temporary password
 // must go) it has no way back: no arrow, and the back action is refused.
-Item {
+FocusScope {
     id: page
     objectName: "changePasswordPage"
 
@@ -19,13 +19,15 @@ Item {
         Layout.fillWidth: true
     }
 
+    // The frame does not hand the focus to a new screen; it starts in the
+    // first field.
+    T.StackView.onActivated: currentField.forceActiveFocus()
+
     // Takes the focus off the fields, then saves.
     function save() {
-        page.forceActiveFocus();
+        focusSink.forceActiveFocus();
         state.save();
     }
-
-    T.StackView.onActivated: currentField.forceActiveFocus()
 
     ChangePasswordPageState {
         id: state
@@ -38,6 +40,11 @@ Item {
     Rectangle {
         anchors.fill: parent
         color: AppTheme.background
+    }
+
+    // Holds the focus while an action runs, so no field keeps it.
+    Item {
+        id: focusSink
     }
 
     TopBar {
@@ -107,6 +114,7 @@ Item {
 
             PwField {
                 id: currentField
+                focus: true
                 objectName: "currentField"
                 label: "Joriy parol"
                 onTextChanged: state.currentPassword = text
@@ -150,6 +158,7 @@ Item {
                 id: saveButton
                 objectName: "saveButton"
                 text: "Saqlash"
+                Accessible.name: text
                 busy: state.busy
                 onClicked: page.save()
                 Keys.onReturnPressed: saveButton.clicked()

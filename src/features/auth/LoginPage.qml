@@ -6,7 +6,7 @@ import Zelvaro
 
 // Sign-in with a login and a password or with a OneID code, and the request
 // for a password-reset link.
-Item {
+FocusScope {
     id: page
     objectName: "loginPage"
 
@@ -59,6 +59,8 @@ Item {
         id: dialog
 
         property string seed
+        // What a screen reader calls the field.
+        property string fieldName
         property alias fieldHint: field.placeholderText
         property alias fieldIcon: field.leadingIcon
         property alias fieldInputHints: field.inputMethodHints
@@ -68,7 +70,6 @@ Item {
         signal submitted(string value)
 
         focus: true
-        Accessible.name: title
 
         onAboutToShow: field.text = seed
         onOpened: field.forceActiveFocus()
@@ -78,6 +79,7 @@ Item {
             id: field
             objectName: "dialogField"
             Layout.fillWidth: true
+            Accessible.name: dialog.fieldName
             onAccepted: dialog.accept()
         }
 
@@ -86,6 +88,7 @@ Item {
                 id: cancelButton
                 objectName: "dialogCancel"
                 text: "Bekor qilish"
+                Accessible.name: text
                 onClicked: dialog.reject()
                 Keys.onReturnPressed: cancelButton.clicked()
                 Keys.onEnterPressed: cancelButton.clicked()
@@ -94,6 +97,7 @@ Item {
                 id: confirmButton
                 objectName: "dialogConfirm"
                 text: dialog.confirmLabel
+                Accessible.name: text
                 onClicked: dialog.accept()
                 Keys.onReturnPressed: confirmButton.clicked()
                 Keys.onEnterPressed: confirmButton.clicked()
@@ -120,13 +124,15 @@ Item {
         }
     }
 
+    // The frame does not hand the focus to a new screen; it starts in the
+    // first field.
+    T.StackView.onActivated: loginField.forceActiveFocus()
+
     // Takes the focus off the fields, then signs in.
     function signIn() {
-        page.forceActiveFocus();
+        focusSink.forceActiveFocus();
         state.signIn();
     }
-
-    T.StackView.onActivated: loginField.forceActiveFocus()
 
     LoginPageState {
         id: state
@@ -139,6 +145,11 @@ Item {
     Rectangle {
         anchors.fill: parent
         color: AppTheme.background
+    }
+
+    // Holds the focus while an action runs, so no field keeps it.
+    Item {
+        id: focusSink
     }
 
     Flickable {
@@ -180,6 +191,7 @@ Item {
             Item { implicitHeight: 8 }
             AppTextField {
                 id: loginField
+                focus: true
                 objectName: "loginField"
                 Layout.fillWidth: true
                 leadingIcon: "person_outline"
@@ -210,6 +222,7 @@ Item {
                 Layout.alignment: Qt.AlignRight
                 rightPadding: 4
                 text: "Parolni unutdingizmi?"
+                Accessible.name: text
                 onClicked: resetDialog.open()
                 Keys.onReturnPressed: forgotButton.clicked()
                 Keys.onEnterPressed: forgotButton.clicked()
@@ -230,6 +243,7 @@ Item {
                 id: signInButton
                 objectName: "signInButton"
                 text: "Kirish"
+                Accessible.name: text
                 busy: state.busy
                 onClicked: page.signIn()
                 Keys.onReturnPressed: signInButton.clicked()
@@ -256,6 +270,7 @@ Item {
                     objectName: "oneIdButton"
                     icon.name: "badge"
                     text: "OneID orqali kirish"
+                    Accessible.name: text
                     onClicked: state.startOneId()
                     Keys.onReturnPressed: oneIdButton.clicked()
                     Keys.onEnterPressed: oneIdButton.clicked()
@@ -280,6 +295,7 @@ Item {
         objectName: "codeDialog"
         title: "OneID tasdiqlash kodi"
         text: "OneID oynasida kirgach, qaytgan kodni shu yerga joylang."
+        fieldName: "Kod"
         fieldHint: "Kod"
         confirmLabel: "Kirish"
         onSubmitted: value => state.submitOneIdCode(value)
@@ -291,6 +307,7 @@ Item {
         title: "Parolni tiklash"
         text: "Emailingizni kiriting — tiklash havolasi yuboriladi."
         seed: state.resetSeed
+        fieldName: "Email"
         fieldHint: state.emailHint
         fieldIcon: "mail_outline"
         fieldInputHints: Qt.ImhEmailCharactersOnly

@@ -115,6 +115,7 @@ Item {
                 model: nav.items
                 delegate: NavButton {
                     required property var modelData
+                    objectName: "navButton" + index
                     item: modelData
                     selected: index === nav.selectedIndex
                     width: nav.width / nav.items.length
@@ -135,47 +136,44 @@ Item {
         color: AppTheme.background
     }
 
-    Loader {
-        objectName: "updateGate"
+    UpdateRequiredScreen {
+        objectName: "updateScreen"
         anchors.fill: parent
-        active: UpdateGate.required
-        sourceComponent: UpdateRequiredScreen {}
+        visible: UpdateGate.required
     }
 
-    Loader {
-        id: body
+    ColumnLayout {
         objectName: "shellBody"
         anchors.fill: parent
-        active: !UpdateGate.required
-        sourceComponent: ColumnLayout {
-            spacing: 0
+        visible: !UpdateGate.required
+        spacing: 0
 
-            Item {
-                objectName: "tabSlots"
-                Layout.fillWidth: true
-                Layout.fillHeight: true
+        Item {
+            objectName: "tabSlots"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
 
-                Repeater {
-                    model: state.items
-                    delegate: Loader {
-                        required property var modelData
-                        required property int index
-                        objectName: "tabSlot" + index
-                        anchors.fill: parent
-                        visible: index === state.currentIndex
-                        source: modelData.source
-                    }
+            // No tab is created, and none loads, while an update is required.
+            Repeater {
+                model: UpdateGate.required ? [] : state.items
+                delegate: Loader {
+                    required property var modelData
+                    required property int index
+                    objectName: "tabSlot" + index
+                    anchors.fill: parent
+                    visible: index === state.currentIndex
+                    source: modelData.source
                 }
             }
+        }
 
-            BottomNav {
-                objectName: "bottomNav"
-                Layout.fillWidth: true
-                selectedIndex: state.currentIndex
-                items: state.items
-                shortcutsEnabled: shell.onTop
-                onSelected: index => state.select(index)
-            }
+        BottomNav {
+            objectName: "bottomNav"
+            Layout.fillWidth: true
+            selectedIndex: state.currentIndex
+            items: state.items
+            shortcutsEnabled: shell.onTop && !UpdateGate.required
+            onSelected: index => state.select(index)
         }
     }
 }

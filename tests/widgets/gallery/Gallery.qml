@@ -9,7 +9,7 @@ Rectangle {
     required property Pending waiting
 
     width: 1280
-    height: 800
+    height: 960
     color: AppTheme.background
 
     RowLayout {
@@ -50,12 +50,12 @@ Rectangle {
                     anchors.fill: parent
                     anchors.margins: 20
                     spacing: 14
-                    UserAvatar { size: 64; onDark: true }
+                    UserAvatar { size: 64; reversed: true }
                     ColumnLayout {
                         Layout.fillWidth: true
                         spacing: 4
-                        AppText { text: "Dilnoza Karimova"; role: AppTheme.TitleLarge; color: AppTheme.white }
-                        AppText { text: "Bosh mutaxassis"; color: AppTheme.tint(AppTheme.white, 0.85) }
+                        AppText { Layout.fillWidth: true; text: "Dilnoza Karimova"; role: AppTheme.TitleLarge; color: AppTheme.white }
+                        AppText { Layout.fillWidth: true; text: "Bosh mutaxassis"; color: AppTheme.tint(AppTheme.white, 0.85) }
                         StatusPill { text: "Faol"; color: AppTheme.white; icon: "verified" }
                     }
                 }
@@ -116,6 +116,7 @@ Rectangle {
                 padding: 12
                 tapAction: () => {}
                 RowLayout {
+                    width: parent.width
                     spacing: 12
                     Rectangle {
                         implicitWidth: 40
@@ -171,6 +172,7 @@ Rectangle {
         // States.
         ColumnLayout {
             Layout.fillWidth: true
+            Layout.preferredWidth: 420
             Layout.alignment: Qt.AlignTop
             spacing: 12
 
@@ -209,12 +211,14 @@ Rectangle {
                 spacing: 8
                 AppTextField {
                     Layout.fillWidth: true
+                    Layout.preferredWidth: 100
                     placeholderText: "ism@zelvaro.uz"
                     leadingIcon: "mail_outline"
                     focus: true
                 }
                 AppTextField {
                     Layout.fillWidth: true
+                    Layout.preferredWidth: 100
                     placeholderText: "Parol"
                     error: true
                 }

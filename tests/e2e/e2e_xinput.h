@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+#include <initializer_list>
+
+// Real keys and clicks into the virtual display through the X server's test
+// extension, as a user's keyboard and mouse would give them. Kept apart from
+// Qt's headers: Xlib's macros clash with Qt's names.
+class XInput
+{
+public:
+    XInput();
+    ~XInput();
+    XInput(const XInput &) = delete;
+    XInput &operator=(const XInput &) = delete;
+
+    // False when the display or the extension is not there.
+    bool isOpen() const;
+
+    // Moves the pointer and gives the keyboard to the window under it.
+    void focusWindowAt(int x, int y);
+    // Lower-case letters, digits, '-' and '.' only (no Shift).
+    void type(const QString &text);
+    void enter();
+    void tab();
+    void selectAll();
+    void altLeft();
+    // The mouse's back button (X button 8).
+    void backButton();
+
+private:
+    void tap(unsigned long keysym, std::initializer_list<unsigned long> modifiers = {});
+
+    struct Api;
+    Api *m_api;
+};

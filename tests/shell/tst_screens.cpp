@@ -1,0 +1,235 @@
+// The home shell in a real window over the fake repository: the five tab
+// slots, the bar, its keyboard use, and the update gate in front of it all.
+#include "ScreenHost.h"
+
+#include "app/AppConfigStore.h"
+#include "app/Navigator.h"
+#include "features/shell/HomeShellState.h"
+#include "features/shell/NavLook.h"
+
+#include <QAccessible>
+#include <QPointer>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+QStringList g_warnings;
+
+void collect(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg)
+        g_warnings.append(message);
+}
+
+// Through the visual tree: a Repeater's items need not be object children.
+QQuickItem *find(QQuickItem *root, const QString &name)
+{
+    if (!root)
+        return nullptr;
+    for (QQuickItem *child : root->childItems()) {
+        if (child->objectName() == name)
+            return child;
+        if (QQuickItem *found = find(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+QString accessibleName(QQuickItem *item)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(item);
+    return iface ? iface->text(QAccessible::Name) : QString();
+}
+
+} // namespace
+
+class ShellScreensTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<ScreenHost> m_host;
+
+    QQuickWindow *window() const { return m_host->window(); }
+    Navigator *nav() const { return m_host->navigator(); }
+    QQuickItem *top() const
+    {
+        return nav()->stack()->property("currentItem").value<QQuickItem *>();
+    }
+    HomeShellState *state() const { return top()->findChild<HomeShellState *>(); }
+    QQuickItem *button(int index) const { return find(top(), u"navButton"_qs + QString::number(index)); }
+    QQuickItem *tabSlot(int index) const { return find(top(), u"tabSlot"_qs + QString::number(index)); }
+
+    void showShell()
+    {
+        QVERIFY2(m_host->load(u"HomeShell"_qs), qPrintable(m_host->errors().join('\n')));
+        window()->show();
+        window()->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(window()));
+    }
+    void settle(int depth)
+    {
+        QTRY_COMPARE(nav()->depth(), depth);
+        QTRY_VERIFY(!nav()->stack()->property("busy").toBool());
+    }
+    void click(QQuickItem *item)
+    {
+        QVERIFY(item);
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(window(), Qt::LeftButton, {}, centre.toPoint());
+    }
+    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(window(), k, modifiers);
+    }
+    // The one visible slot, or -1.
+    int visibleSlot() const
+    {
+        int shown = -1;
+        for (int i = 0; i < 5; ++i) {
+            if (tabSlot(i)->isVisible())
+                shown = shown == -1 ? i : -2;
+        }
+        return shown;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qInstallMessageHandler(collect);
+        QAccessible::setActive(true);
+    }
+
+    void init()
+    {
+        g_warnings.clear();
+        m_host = std::make_unique<ScreenHost>();
+    }
+
+    void cleanup()
+    {
+        m_host.reset();
+        QVERIFY2(g_warnings.isEmpty(), qPrintable(g_warnings.join('\n')));
+    }
+
+    void fiveSlotsAreCreatedTogetherAndKept()
+    {
+        showShell();
+        QVERIFY(find(top(), u"bottomNav"_qs)->isVisible());
+        QVERIFY(!find(top(), u"updateScreen"_qs)->isVisible());
+        QList<QPointer<QQuickItem>> kept;
+        for (int i = 0; i < 5; ++i) {
+            QVERIFY(tabSlot(i));
+            QCOMPARE(tabSlot(i)->property("source").toUrl(), HomeShellState::items().at(i).source());
+            kept.append(tabSlot(i));
+        }
+        QCOMPARE(state()->currentIndex(), 0);
+        QCOMPARE(visibleSlot(), 0);
+
+        click(button(1));
+        QCOMPARE(state()->currentIndex(), 1);
+        QCOMPARE(visibleSlot(), 1);
+        click(button(0));
+        QCOMPARE(visibleSlot(), 0);
+        // Switching neither re-creates nor drops a slot.
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(tabSlot(i), kept.at(i).data());
+    }
+
+    void theSelectedButtonIsMarked()
+    {
+        showShell();
+        QQuickItem *pill0 = find(button(0), u"navPill"_qs);
+        QQuickItem *pill3 = find(button(3), u"navPill"_qs);
+        QCOMPARE(pill0->property("color").value<QColor>(), NavLook::pillColor(true));
+        QCOMPARE(pill3->property("color").value<QColor>().alpha(), 0);
+        click(button(3));
+        // The pill fades over 220 ms.
+        QTRY_COMPARE(pill3->property("color").value<QColor>(), NavLook::pillColor(true));
+        QTRY_COMPARE(pill0->property("color").value<QColor>().alpha(), 0);
+        QCOMPARE(button(3)->height(), 66.0);
+        QCOMPARE(button(3)->width(), top()->width() / 5);
+    }
+
+    void tappingTheSelectedTabChangesNothing()
+    {
+        showShell();
+        click(button(2));
+        QSignalSpy changed(state(), &HomeShellState::currentIndexChanged);
+        click(button(2));
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(state()->currentIndex(), 2);
+    }
+
+    void keyboardReachesAndSelectsTabs()
+    {
+        showShell();
+        QStringList names;
+        for (int i = 0; i < 5; ++i)
+            names.append(accessibleName(button(i)));
+        QCOMPARE(names, (QStringList{u"Asosiy"_qs, u"Davomat"_qs, u"Tanlovlar"_qs,
+                                     u"Sertifikat"_qs, u"Profil"_qs}));
+
+        key(Qt::Key_5, Qt::ControlModifier);
+        QCOMPARE(state()->currentIndex(), 4);
+        key(Qt::Key_2, Qt::ControlModifier);
+        QCOMPARE(state()->currentIndex(), 1);
+
+        button(3)->forceActiveFocus(Qt::TabFocusReason);
+        key(Qt::Key_Tab);
+        QCOMPARE(window()->activeFocusItem(), button(4));
+        key(Qt::Key_Space);
+        QCOMPARE(state()->currentIndex(), 4);
+        key(Qt::Key_Backtab);
+        key(Qt::Key_Return);
+        QCOMPARE(state()->currentIndex(), 3);
+    }
+
+    // A screen pushed over the shell takes the shortcuts with it.
+    void shortcutsRestWhileAScreenIsOnTop()
+    {
+        showShell();
+        QQuickItem *shell = top();
+        auto *shellState = state();
+        QVERIFY(nav()->open(u"/change-password"_qs));
+        settle(2);
+        key(Qt::Key_3, Qt::ControlModifier);
+        QCOMPARE(shellState->currentIndex(), 0);
+        key(Qt::Key_Left, Qt::AltModifier);
+        settle(1);
+        QCOMPARE(top(), shell);
+        key(Qt::Key_3, Qt::ControlModifier);
+        QCOMPARE(shellState->currentIndex(), 2);
+    }
+
+    void aNewShellStartsOnTheDashboard()
+    {
+        showShell();
+        click(button(4));
+        QCOMPARE(state()->currentIndex(), 4);
+        QVERIFY(nav()->reset(u"/home"_qs));
+        settle(1);
+        QTRY_COMPARE(state()->currentIndex(), 0);
+        QCOMPARE(visibleSlot(), 0);
+    }
+
+    // Last: the configuration is kept for the rest of the run.
+    void anUpdateRequiredShowsOnlyTheUpdateScreen()
+    {
+        AppConfigData config;
+        config.update_required = true;
+        AppConfigStore::instance().set(config);
+        showShell();
+        QTRY_VERIFY(find(top(), u"updateScreen"_qs)->isVisible());
+        QVERIFY(!find(top(), u"shellBody"_qs)->isVisible());
+        QVERIFY(!find(top(), u"bottomNav"_qs)->isVisible());
+        QVERIFY(!tabSlot(0));
+        QCOMPARE(m_host->repository().calls().size(), 0);
+        key(Qt::Key_2, Qt::ControlModifier);
+        QCOMPARE(state()->currentIndex(), 0);
+    }
+};
+
+QTEST_MAIN(ShellScreensTest)
+#include "tst_screens.moc"
