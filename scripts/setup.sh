@@ -20,7 +20,7 @@ PACKAGES=(
   qcoro-qt6-dev libboost-json1.81-dev qtkeychain-qt6-dev libcpp-httplib-dev libssl-dev
   libbenchmark-dev
   # fonts and icons
-  fonts-roboto fonts-material-design-icons-iconfont
+  fonts-roboto fonts-material-design-icons-iconfont fonts-noto-color-emoji
   # headless display, session bus and keyring for tests
   xvfb xauth dbus dbus-x11 gnome-keyring libsecret-tools
   libgl1-mesa-dri mesa-utils

@@ -4,7 +4,7 @@
 
 AppConfigStore &AppConfigStore::instance()
 {
-    static auto *store = new AppConfigStore;
+    static auto *store = new AppConfigStore(nullptr);
     return *store;
 }
 

@@ -22,7 +22,9 @@ class AppConfigStore : public QObject
     Q_PROPERTY(bool oneidEnabled READ oneidEnabled NOTIFY configChanged)
 
 public:
-    using QObject::QObject;
+    // No default constructor: Qt 6.4 would let QML build its own copy
+    // instead of asking create() for the one instance.
+    explicit AppConfigStore(QObject *parent) : QObject(parent) {}
 
     static AppConfigStore &instance();
     static AppConfigStore *create(QQmlEngine *, QJSEngine *);

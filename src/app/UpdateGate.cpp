@@ -96,7 +96,7 @@ UpdateGate::UpdateGate(QObject *parent)
 
 UpdateGate &UpdateGate::instance()
 {
-    static auto *gate = new UpdateGate;
+    static auto *gate = new UpdateGate(nullptr);
     return *gate;
 }
 

@@ -49,7 +49,9 @@ class UpdateGate : public QObject
     Q_PROPERTY(QString offeredVersions READ offeredVersions NOTIFY changed)
 
 public:
-    explicit UpdateGate(QObject *parent = nullptr);
+    // No default constructor: Qt 6.4 would let QML build its own copy
+    // instead of asking create() for the one instance.
+    explicit UpdateGate(QObject *parent);
 
     static UpdateGate &instance();
     static UpdateGate *create(QQmlEngine *, QJSEngine *);

@@ -147,7 +147,7 @@ private slots:
 
     void configStoreKeepsTheFirstConfiguration()
     {
-        AppConfigStore store;
+        AppConfigStore store(nullptr);
         QVERIFY(!store.oneidEnabled());
         AppConfigData first;
         first.oneid_url = u"https://id.example"_qs;

@@ -170,7 +170,7 @@ private slots:
     // The one test that touches the run's store: it can be written once.
     void gateOverTheStore()
     {
-        UpdateGate gate;
+        UpdateGate gate(nullptr);
         QList<QUrl> opened;
         gate.setOpener([&opened](const QUrl &url) {
             opened.append(url);
