@@ -22,7 +22,7 @@ PACKAGES=(
   # fonts and icons
   fonts-roboto fonts-material-design-icons-iconfont fonts-noto-color-emoji
   # headless display, session bus and keyring for tests
-  xvfb xauth dbus dbus-x11 gnome-keyring libsecret-tools
+  xvfb xauth dbus dbus-x11 gnome-keyring libsecret-tools libx11-dev libxtst6
   libgl1-mesa-dri mesa-utils
   # screenshots
   imagemagick librsvg2-bin
