@@ -19,6 +19,8 @@
 #include <QScreen>
 #include <QTest>
 
+#include "E2eProcess.h"
+
 #include <chrono>
 #include <functional>
 
@@ -28,39 +30,6 @@ namespace {
 
 // Where the host puts its window in the virtual display.
 const QRect windowArea(10, 10, 1270, 720);
-
-QString required(const char *name)
-{
-    const QString value = qEnvironmentVariable(name);
-    if (value.isEmpty())
-        qFatal("%s is not set", name);
-    return value;
-}
-
-// The next line of the channel that matches pattern (its group 1), or
-// nothing before the limit.
-QString waitForLine(QProcess &process, QProcess::ProcessChannel channel,
-                    const QRegularExpression &pattern, std::chrono::milliseconds limit,
-                    QByteArray *seen)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < limit.count()) {
-        process.setReadChannel(channel);
-        while (process.canReadLine()) {
-            const QByteArray line = process.readLine();
-            seen->append(line);
-            const auto match = pattern.match(QString::fromUtf8(line));
-            if (match.hasMatch())
-                return match.lastCapturedIndex() >= 1 ? match.captured(1) : match.captured(0);
-        }
-        if (process.state() == QProcess::NotRunning)
-            return {};
-        process.waitForReadyRead(100);
-        QCoreApplication::processEvents();
-    }
-    return {};
-}
 
 QImage screen()
 {

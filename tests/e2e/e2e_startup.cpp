@@ -18,44 +18,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "E2eProcess.h"
+
 #include <chrono>
 #include <functional>
 
 using namespace std::chrono_literals;
 
 namespace {
-
-QString required(const char *name)
-{
-    const QString value = qEnvironmentVariable(name);
-    if (value.isEmpty())
-        qFatal("%s is not set", name);
-    return value;
-}
-
-// Waits until the process has written a line matching pattern to the
-// channel; returns the captured group 1 (or the whole match).
-QString waitForLine(QProcess &process, QProcess::ProcessChannel channel,
-                    const QRegularExpression &pattern, std::chrono::milliseconds limit,
-                    QByteArray *seen)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < limit.count()) {
-        process.setReadChannel(channel);
-        while (process.canReadLine()) {
-            const QByteArray line = process.readLine();
-            seen->append(line);
-            const auto match = pattern.match(QString::fromUtf8(line));
-            if (match.hasMatch())
-                return match.lastCapturedIndex() >= 1 ? match.captured(1) : match.captured(0);
-        }
-        if (process.state() == QProcess::NotRunning)
-            return {};
-        process.waitForReadyRead(100);
-    }
-    return {};
-}
 
 // What the virtual display shows at the window's top-left corner.
 QColor cornerOnScreen()
