@@ -1,6 +1,7 @@
 #include "data/api/ApiClient.h"
 
 #include "app/ServerOrigin.h"
+#include "data/api/ApiAnswer.h"
 #include "data/api/TokenStore.h"
 #include "data/models/JsonRead.h"
 
@@ -27,58 +28,6 @@ bool isJsonContentType(const QVariant &header)
 {
     const QString type = header.toString().section(u';', 0, 0).trimmed().toLower();
     return type == u"application/json" || type == u"text/json" || type.endsWith(u"+json");
-}
-
-std::optional<boost::json::value> parse(const QByteArray &body)
-{
-    return Json::parse(std::string_view(body.constData(), size_t(body.size())));
-}
-
-// A 2xx answer as the object every operation reads from.
-boost::json::object successObject(const ApiClient::Answer &answer)
-{
-    if (!answer.json)
-        return {};
-    auto value = parse(answer.body);
-    if (!value)
-        return {};
-    if (value->is_object())
-        return std::move(value->get_object());
-    if (value->is_array()) {
-        boost::json::object wrapped;
-        wrapped.emplace("data", std::move(*value));
-        return wrapped;
-    }
-    return {};
-}
-
-ApiException errorFrom(const ApiClient::Answer &answer)
-{
-    const int status = answer.status.value_or(0);
-    std::optional<QString> message;
-    FieldErrors fieldErrors;
-    if (answer.json) {
-        if (auto value = parse(answer.body); value && value->is_object()) {
-            const auto &body = value->get_object();
-            if (const auto *m = body.if_contains("message"); m && m->is_string())
-                message = Json::toQString(m->get_string());
-            if (const auto *errors = body.if_contains("errors"); errors && errors->is_object()) {
-                for (const auto &entry : errors->get_object()) {
-                    if (!entry.value().is_array())
-                        continue;
-                    QStringList texts;
-                    for (const auto &element : entry.value().get_array())
-                        texts.append(Json::textForm(element));
-                    fieldErrors.append({QString::fromUtf8(entry.key().data(),
-                                                          qsizetype(entry.key().size())),
-                                        texts});
-                }
-            }
-        }
-    }
-    return ApiException(apiErrorKindForStatus(status),
-                        message.value_or(defaultMessageForStatus(status)), status,
-                        std::move(fieldErrors));
 }
 
 QByteArray serialized(const boost::json::object &body)
@@ -208,8 +157,8 @@ QCoro::Task<boost::json::object> ApiClient::sendJson(QString path, QByteArray ve
     if (!answer.status)
         throw ApiException::network();
     if (*answer.status < 200 || *answer.status > 299)
-        throw errorFrom(answer);
-    co_return successObject(answer);
+        throw apiErrorFrom(answer);
+    co_return apiSuccessObject(answer);
 }
 
 QCoro::Task<boost::json::object> ApiClient::getJson(QString path, QUrlQuery query)
@@ -244,7 +193,7 @@ QCoro::Task<QByteArray> ApiClient::getBytes(QString path)
     if (!answer.status)
         throw ApiException::network();
     if (*answer.status < 200 || *answer.status > 299)
-        throw errorFrom(answer);
+        throw apiErrorFrom(answer);
     co_return answer.body;
 }
 
@@ -271,5 +220,5 @@ QCoro::Task<> ApiClient::postForm(QString path, FormFields fields, FormFile file
     if (!answer.status)
         throw ApiException::network();
     if (*answer.status < 200 || *answer.status > 299)
-        throw errorFrom(answer);
+        throw apiErrorFrom(answer);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/api/ApiAnswer.h"
 #include "data/api/ApiException.h"
 
 #include <QByteArray>
@@ -67,12 +68,7 @@ public:
     QCoro::Task<QByteArray> getBytes(QString path);
     QCoro::Task<> postForm(QString path, FormFields fields, FormFile file);
 
-    struct Answer
-    {
-        std::optional<int> status; // nothing when no answer came back
-        QByteArray body;
-        bool json = false; // labelled as JSON
-    };
+    using Answer = ApiAnswer;
 
 private:
     QNetworkRequest request(const QString &path, const QUrlQuery &query = {}) const;
