@@ -79,7 +79,8 @@ ApiException apiErrorFrom(const ApiAnswer &answer)
 
 boost::json::object apiSuccessObject(const ApiAnswer &answer)
 {
-    if (!answer.json)
+    // An empty body (204, or 200 with nothing) is an empty object.
+    if (!answer.json || answer.body.trimmed().isEmpty())
         return {};
     auto value = parsed(answer);
     if (!value)

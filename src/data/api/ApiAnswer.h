@@ -21,7 +21,7 @@ struct ApiAnswer
 ApiException apiErrorFrom(const ApiAnswer &answer);
 
 // The object a 2xx answer stands for: the object itself, a list wrapped as
-// {"data": [...]}, or an empty object when the answer is not labelled JSON or
-// is another kind of value. A body labelled JSON that does not decode is a
+// {"data": [...]}, or an empty object when the answer is not labelled JSON, is
+// empty, or is another kind of value. A body labelled JSON that does not decode is a
 // ReadError: it must never pass for an empty record.
 boost::json::object apiSuccessObject(const ApiAnswer &answer);
