@@ -24,6 +24,10 @@ PACKAGES=(
   # headless display, session bus and keyring for tests
   xvfb xauth dbus dbus-x11 gnome-keyring libsecret-tools libx11-dev libxtst6
   libgl1-mesa-dri mesa-utils
+  # the accessibility bus and its Python client, for the AT-SPI end-to-end tests
+  at-spi2-core python3-pyatspi python3-gi gir1.2-atspi-2.0
+  # regenerating the shipped Roboto 600/800 faces (assets/fonts/tools)
+  python3-fonttools
   # screenshots
   imagemagick librsvg2-bin
   # Windows cross build of the host's Win32 layer

@@ -7,6 +7,7 @@
 #include "data/api/ApiClient.h"
 #include "data/api/TokenStore.h"
 #include "data/repositories/ApiRepository.h"
+#include "host/StartupProfile.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -34,6 +35,48 @@ void prepareEngine(QQmlEngine &engine)
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
 }
 
+StoredTokenRead &StoredTokenRead::instance()
+{
+    static auto *read = new StoredTokenRead(nullptr);
+    return *read;
+}
+
+void StoredTokenRead::begin()
+{
+    m_done = false;
+}
+
+void StoredTokenRead::finish()
+{
+    if (m_done)
+        return;
+    m_done = true;
+    Q_EMIT done();
+}
+
+namespace {
+
+QCoro::Task<> readStoredToken()
+{
+    StoredTokenRead::instance().begin();
+    co_await TokenStore::instance().load();
+    StartupProfile::mark("token-read");
+    StoredTokenRead::instance().finish();
+}
+
+QCoro::Task<> fetchConfiguration(ApiRepository *repository)
+{
+    try {
+        AppConfigStore::instance().set(co_await repository->appConfig());
+        StartupProfile::mark("config-arrived");
+    } catch (...) {
+        StartupProfile::mark("config-failed");
+        // No configuration: OneID hidden, no update demanded.
+    }
+}
+
+} // namespace
+
 QCoro::Task<bool> startApplication(QQuickView *target)
 {
     QPointer<QQuickView> view(target);
@@ -43,24 +86,25 @@ QCoro::Task<bool> startApplication(QQuickView *target)
     prepareEngine(*view->engine());
     view->setResizeMode(QQuickView::SizeRootObjectToView);
 
-    co_await TokenStore::instance().load();
     LocaleController::instance().load();
 
     // Both live until the process ends.
     static auto *repository = new ApiRepository(ApiClient::instance());
     static auto *handle = new RepositoryHandle(repository);
 
-    try {
-        const AppConfigData config = co_await repository->appConfig();
-        AppConfigStore::instance().set(config);
-    } catch (...) {
-        // No configuration: OneID hidden, no update demanded.
-    }
+    // Neither the credential store nor the server holds up the window: a
+    // server that accepts and never answers would otherwise keep it away for
+    // the whole request time-out. Each task finishes on its own.
+    StartupProfile::mark("engine-prepared");
+    readStoredToken();
+    fetchConfiguration(repository);
+    StartupProfile::mark("requests-started");
 
     if (!view)
         co_return false;
     view->setInitialProperties({{QStringLiteral("repository"), QVariant::fromValue(handle)}});
     view->setSource(RouteTable::moduleFileUrl(QStringLiteral("ZelvaroApp")));
+    StartupProfile::mark("root-created");
     if (view->status() != QQuickView::Ready) {
         for (const QQmlError &error : view->errors())
             std::fprintf(stderr, "%s\n", qPrintable(error.toString()));

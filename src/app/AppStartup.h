@@ -1,14 +1,40 @@
 #pragma once
 
+#include <QObject>
+
 #include <QCoro/QCoroTask>
 
 class QQuickView;
 
-// The entry routine's steps, in order: the engine binding, the stored token,
-// the stored language, the one client and repository, the remote
-// configuration (any failure leaves it empty), then the UI in view. True
-// when the root is in place.
+// The entry routine's steps: the engine binding, the stored language, the
+// one client and repository, then the UI in view at once. The stored token's
+// read and the remote configuration's request start first and run beside
+// the splash screen; the configuration is applied when it arrives (any
+// failure leaves it empty). True when the root is in place.
 QCoro::Task<bool> startApplication(QQuickView *view);
+
+// Whether the stored token has been read. The splash screen chooses its next
+// route by the token, so when its delay is over first it waits for the read
+// (at most the credential store's own time-out). Ready unless a start-up
+// read is under way.
+class StoredTokenRead : public QObject
+{
+    Q_OBJECT
+
+public:
+    static StoredTokenRead &instance();
+
+    bool isDone() const { return m_done; }
+    void begin();
+    void finish();
+
+Q_SIGNALS:
+    void done();
+
+private:
+    using QObject::QObject;
+    bool m_done = true;
+};
 
 class QQmlEngine;
 

@@ -3,6 +3,7 @@
 // its entry routine, shows the window once the application is in it, and
 // runs the event loop until the window closes.
 #include "AppEntry.h"
+#include "StartupProfile.h"
 
 #include "win32/HostDecisions.h"
 #if defined(_WIN32)
@@ -22,6 +23,7 @@
 #include <QQuickView>
 
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -84,6 +86,24 @@ std::unique_ptr<QSocketNotifier> closeOnTerminate(QWindow *window)
 }
 #endif
 
+#if !defined(_WIN32)
+// For the start-up benchmark (ZELVARO_BENCH_FRAMES): the monotonic time at
+// which the first frame was swapped, on standard output.
+void reportFirstFrame(QQuickWindow *window)
+{
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, window,
+        [] {
+            timespec now{};
+            clock_gettime(CLOCK_MONOTONIC, &now);
+            std::printf("bench first frame %lld\n",
+                        static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec);
+            std::fflush(stdout);
+        },
+        static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::SingleShotConnection));
+}
+#endif
+
 int fail(const QString &why)
 {
     std::fprintf(stderr, "zelvaro: %s\n", qPrintable(why));
@@ -98,7 +118,9 @@ int main(int argc, char *argv[])
     Win32Host::prepareConsole();
     Win32Host::ComApartment com;
 #endif
+    StartupProfile::mark("main");
     QGuiApplication application(argc, argv);
+    StartupProfile::mark("application");
 
     const std::vector<std::string> arguments = hostArguments(argc, argv);
     std::vector<const char *> argumentPointers;
@@ -113,6 +135,7 @@ int main(int argc, char *argv[])
     view->create();
     if (!view->handle())
         return fail(QStringLiteral("the window could not be created"));
+    StartupProfile::mark("window");
 #if defined(_WIN32)
     const auto window = reinterpret_cast<HWND>(view->winId());
     Win32Host::placeWindow(window, place);
@@ -123,6 +146,8 @@ int main(int argc, char *argv[])
 
 #if !defined(_WIN32)
     const auto terminateWatch = closeOnTerminate(view.get());
+    if (qEnvironmentVariableIsSet("ZELVARO_BENCH_FRAMES") || StartupProfile::enabled())
+        reportFirstFrame(view.get());
 #endif
 
     // Shown once the application's root is in the view: the exposure renders
@@ -142,11 +167,13 @@ int main(int argc, char *argv[])
         reinterpret_cast<ZelvaroAppEntry>(library.resolve(zelvaroAppEntryName));
     if (!entry)
         return fail(library.errorString());
+    StartupProfile::mark("library");
 
     const ZelvaroAppStart start{int(sizeof(ZelvaroAppStart)), view.get(),
                                 int(argumentPointers.size()), argumentPointers.data()};
     if (entry(&start) != 0)
         return fail(QStringLiteral("the application could not be started"));
+    StartupProfile::mark("entry");
 
     const int code = QGuiApplication::exec();
     // The engine goes before the application object; the library stays

@@ -13,6 +13,14 @@ T.Pane {
     readonly property bool tappable: typeof tapAction === "function"
 
     padding: 0
+    // A tappable card is a button to the keyboard and to a screen reader;
+    // its Accessible.name is what the card says, set where it is used.
+    activeFocusOnTab: tappable
+    Accessible.role: tappable ? Accessible.Button : Accessible.Pane
+    Accessible.onPressAction: if (root.tappable && root.enabled) root.tapAction()
+    Keys.onReturnPressed: if (root.tappable) root.tapAction()
+    Keys.onEnterPressed: if (root.tappable) root.tapAction()
+    Keys.onSpacePressed: if (root.tappable) root.tapAction()
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             contentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
@@ -21,8 +29,8 @@ T.Pane {
     background: Rectangle {
         radius: AppTheme.cardRadius
         color: root.backgroundColor
-        border.width: 1
-        border.color: AppTheme.cardBorder
+        border.width: root.visualFocus ? AppTheme.focusBorderWidth : 1
+        border.color: root.visualFocus ? AppTheme.fieldFocus : AppTheme.cardBorder
         antialiasing: true
 
         // Touch feedback, inside the same rounded corners.

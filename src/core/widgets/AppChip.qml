@@ -19,6 +19,9 @@ T.AbstractButton {
     topPadding: AppTheme.chipPaddingY
     bottomPadding: AppTheme.chipPaddingY
     font: AppTheme.chipFont
+    // Qt 6.4's buttons ignore a screen reader's press action by themselves.
+    Accessible.name: text
+    Accessible.onPressAction: if (root.enabled) root.clicked()
     icon.width: 16
     icon.height: 16
 

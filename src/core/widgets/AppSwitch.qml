@@ -11,6 +11,17 @@ T.Switch {
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
                              implicitContentHeight + topPadding + bottomPadding, implicitIndicatorHeight)
     padding: 0
+    // Qt 6.4's switch ignores a screen reader's toggle and press actions by
+    // itself; acting on them is a user's change, so toggled() follows.
+    Accessible.onToggleAction: root.userToggle()
+    Accessible.onPressAction: root.userToggle()
+
+    function userToggle() {
+        if (!root.enabled)
+            return;
+        root.toggle();
+        root.toggled();
+    }
 
     indicator: Rectangle {
         implicitWidth: 52

@@ -11,4 +11,8 @@ Text {
     color: AppTheme.isSecondaryRole(role) ? AppTheme.textSecondary : AppTheme.text
     lineHeightMode: AppTheme.lineHeight(role) > 0 ? Text.FixedHeight : Text.ProportionalHeight
     lineHeight: AppTheme.lineHeight(role) > 0 ? AppTheme.lineHeight(role) : 1
+    // A plain Text is not in the accessibility tree; the display, headline
+    // and the two larger title roles are headings to a screen reader.
+    Accessible.role: role <= AppTheme.TitleMedium ? Accessible.Heading : Accessible.StaticText
+    Accessible.name: text
 }

@@ -24,6 +24,9 @@ T.Button {
     bottomPadding: 8
     icon.width: 20
     icon.height: 20
+    // Qt 6.4's buttons ignore a screen reader's press action by themselves.
+    Accessible.name: text
+    Accessible.onPressAction: if (root.enabled) root.clicked()
     font: AppTheme.filledButtonFont
 
     contentItem: ButtonContent {

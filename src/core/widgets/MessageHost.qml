@@ -23,6 +23,8 @@ Item {
         visible: opacity > 0
         radius: AppTheme.messageRadius
         color: AppTheme.message
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: Messages.text
 
         Behavior on y { NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
         Behavior on opacity { NumberAnimation { duration: 200 } }

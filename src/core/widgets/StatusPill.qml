@@ -12,6 +12,8 @@ Item {
     property string icon
 
     implicitWidth: row.implicitWidth + 20
+    Accessible.role: Accessible.StaticText
+    Accessible.name: text
     // An empty label still keeps one line of height.
     implicitHeight: Math.max(row.implicitHeight, metrics.height) + 10
 

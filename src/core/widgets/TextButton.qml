@@ -19,6 +19,9 @@ T.Button {
     bottomPadding: 8
     icon.width: 18
     icon.height: 18
+    // Qt 6.4's buttons ignore a screen reader's press action by themselves.
+    Accessible.name: text
+    Accessible.onPressAction: if (root.enabled) root.clicked()
     font: AppTheme.textButtonFont
 
     contentItem: ButtonContent {

@@ -15,6 +15,10 @@ AppTextField {
     rightPadding: 48
     echoMode: reveal.hidden ? TextInput.Password : TextInput.Normal
     passwordCharacter: "•"
+    // Qt 6.4 reports no accessible name for a field flagged as a password
+    // edit, and its text field sets the flag itself. The field still reads
+    // as a password field: the role follows the echo mode, not the flag.
+    Accessible.onPasswordEditChanged: if (Accessible.passwordEdit) Accessible.passwordEdit = false
 
     T.Button {
         id: eye
@@ -26,6 +30,7 @@ AppTextField {
         // Reached with Tab; a click leaves the focus in the field.
         focusPolicy: Qt.TabFocus
         Accessible.name: root.reveal.toggleName
+        Accessible.onPressAction: eye.clicked()
         onClicked: root.reveal.toggle()
         Keys.onReturnPressed: eye.clicked()
         Keys.onEnterPressed: eye.clicked()

@@ -14,7 +14,10 @@ Item {
     // Ctrl+1 to Ctrl+5 work while the shell is the screen on top.
     readonly property bool onTop: T.StackView.view === null || T.StackView.status === T.StackView.Active
 
-    component NavButton: T.AbstractButton {
+    // A tab button, so a screen reader meets page tabs (a plain button's own
+    // role would win over Accessible.role); the shell, not the button, keeps
+    // which one is selected.
+    component NavButton: T.TabButton {
         id: navButton
 
         required property var item
@@ -24,9 +27,10 @@ Item {
         readonly property color tone: NavLook.color(selected, AppTheme.dark)
 
         text: item.label
-        Accessible.role: Accessible.PageTab
+        checkable: false
         Accessible.name: item.label
         Accessible.selected: selected
+        Accessible.onPressAction: navButton.clicked()
         implicitHeight: 66
         Keys.onReturnPressed: navButton.clicked()
         Keys.onEnterPressed: navButton.clicked()

@@ -25,6 +25,7 @@ Rectangle {
         height: 48
         visible: bar.backArrow
         Accessible.name: "Orqaga"
+        Accessible.onPressAction: back.clicked()
         onClicked: Navigator.back()
         Keys.onReturnPressed: back.clicked()
         Keys.onEnterPressed: back.clicked()

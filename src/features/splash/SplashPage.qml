@@ -47,6 +47,8 @@ Item {
             id: wordMark
             objectName: "splashWordMark"
             anchors.horizontalCenter: parent.horizontalCenter
+            Accessible.role: Accessible.Heading
+            Accessible.name: "Zelvaro"
 
             WordPart {
                 text: "Zel"
@@ -67,6 +69,8 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             text: "Xodimlar uchun yagona markaz"
             textFormat: Text.PlainText
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             color: AppTheme.white
             opacity: 0.85
             font.family: AppTheme.fontFamily

@@ -1,12 +1,20 @@
 #include "SplashPageState.h"
 
+#include "app/AppStartup.h"
 #include "data/api/TokenStore.h"
 
 SplashPageState::SplashPageState(QObject *parent)
     : QObject(parent), m_hasToken([] { return TokenStore::instance().hasToken(); })
 {
     m_timer.setSingleShot(true);
-    connect(&m_timer, &QTimer::timeout, this, [this] { Q_EMIT leave(routeFor(m_hasToken())); });
+    connect(&m_timer, &QTimer::timeout, this, [this] {
+        StoredTokenRead &read = StoredTokenRead::instance();
+        if (read.isDone())
+            Q_EMIT leave(routeFor(m_hasToken()));
+        else
+            connect(&read, &StoredTokenRead::done, this,
+                    [this] { Q_EMIT leave(routeFor(m_hasToken())); }, Qt::SingleShotConnection);
+    });
 }
 
 void SplashPageState::setDelay(int delay)

@@ -10,7 +10,7 @@
 
 // The splash screen's timing and its choice of the next route. The delay
 // runs from creation, with the reveal animation; the screen going away stops
-// it.
+// it. A stored token still being read at the end of the delay is waited for.
 class SplashPageState : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
