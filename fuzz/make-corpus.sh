@@ -43,7 +43,7 @@ keep() {
 error() {
   local prefix=$1 name=$2
   shift 2
-  { printf "$prefix"; call "$@"; } >"$out/api_answer/$name"
+  { printf '%b' "$prefix"; call "$@"; } >"$out/api_answer/$name"
 }
 
 for account in "demo demo-2026" "yangi vaqtincha-1" "yuz demo-2026"; do
