@@ -40,7 +40,13 @@ FocusScope {
             visible: card.activeFocus
         }
 
+        // Two children (the ring lives in the background): the size comes
+        // from the column.
+        contentWidth: cardColumn.implicitWidth
+        contentHeight: cardColumn.implicitHeight
+
         ColumnLayout {
+            id: cardColumn
             width: card.availableWidth
             spacing: 0
 
@@ -148,7 +154,7 @@ FocusScope {
             Flickable {
                 id: flick
 
-                readonly property var cards: view.value
+                readonly property var cards: view.pending && view.pending.done ? view.pending.value : []
 
                 contentWidth: width
                 contentHeight: column.implicitHeight + 32

@@ -12,6 +12,8 @@ T.Popup {
     id: panel
 
     property Pending analysis
+    // The analysis' shape with nothing in it, while no value is there.
+    property var blank: ({"strategy": "", "sections": []})
 
     parent: T.Overlay.overlay
     anchors.centerIn: parent
@@ -153,7 +155,7 @@ T.Popup {
                 Flickable {
                     id: flick
 
-                    readonly property var result: view.value
+                    readonly property var result: view.pending && view.pending.done ? view.pending.value : panel.blank
 
                     contentWidth: width
                     contentHeight: column.implicitHeight

@@ -245,7 +245,7 @@ FocusScope {
             Flickable {
                 id: flick
 
-                readonly property var detail: view.value
+                readonly property var detail: view.pending && view.pending.done ? view.pending.value : state.blankDetail
 
                 contentWidth: width
                 contentHeight: column.implicitHeight + 32
@@ -437,5 +437,6 @@ FocusScope {
         id: analysisPanel
         objectName: "analysisPanel"
         analysis: state.analysis
+        blank: state.blankAnalysis
     }
 }

@@ -65,6 +65,18 @@ void ResultDetailPageState::setObjectionBusy(bool busy)
     Q_EMIT objectionBusyChanged();
 }
 
+QVariantMap ResultDetailPageState::blankDetail()
+{
+    static const QVariantMap blank = ResultFormat::detail(ResultDetail{});
+    return blank;
+}
+
+QVariantMap ResultDetailPageState::blankAnalysis()
+{
+    static const QVariantMap blank = ResultFormat::analysis(AiAnalysis{});
+    return blank;
+}
+
 QString ResultDetailPageState::tooShort()
 {
     return QStringLiteral("Kamida 10 belgi kiriting");

@@ -26,6 +26,10 @@ class ResultDetailPageState : public QObject
     // What the objection dialog starts with: a reason that was not sent.
     Q_PROPERTY(QString objectionDraft READ objectionDraft WRITE setObjectionDraft NOTIFY
                    objectionDraftChanged)
+    // What the views bind to while no value is there (a reload swaps the
+    // pending result before the old content goes).
+    Q_PROPERTY(QVariantMap blankDetail READ blankDetail CONSTANT)
+    Q_PROPERTY(QVariantMap blankAnalysis READ blankAnalysis CONSTANT)
 
 public:
     static constexpr int minimumReason = 10;
@@ -42,6 +46,8 @@ public:
     QString objectionDraft() const { return m_objectionDraft; }
     void setObjectionDraft(const QString &draft);
 
+    static QVariantMap blankDetail();
+    static QVariantMap blankAnalysis();
     static QString tooShort();
     static QString objectionSent();
     // Characters as the user sees them: a letter outside the basic plane

@@ -40,7 +40,13 @@ FocusScope {
             visible: card.activeFocus
         }
 
+        // Two children (the ring lives in the background): the size comes
+        // from the row.
+        contentWidth: cardRow.implicitWidth
+        contentHeight: cardRow.implicitHeight
+
         RowLayout {
+            id: cardRow
             width: card.availableWidth
             spacing: 14
 
@@ -127,7 +133,7 @@ FocusScope {
             Flickable {
                 id: flick
 
-                readonly property var cards: view.value
+                readonly property var cards: view.pending && view.pending.done ? view.pending.value : []
 
                 contentWidth: width
                 contentHeight: column.implicitHeight + 32
