@@ -44,11 +44,14 @@ QString wrapperFor(const QString &component)
 // A left click in the middle of the visible item with that objectName.
 bool click(QQuickWindow *window, const QString &name)
 {
+    // Items that repeaters made are not QObject children: walk the items.
     QQuickItem *target = nullptr;
-    const auto items = window->contentItem()->findChildren<QQuickItem *>(name);
-    for (QQuickItem *item : items) {
-        if (item->isVisible())
+    QList<QQuickItem *> queue{window->contentItem()};
+    while (!queue.isEmpty() && !target) {
+        QQuickItem *item = queue.takeFirst();
+        if (item->objectName() == name && item->isVisible())
             target = item;
+        queue += item->childItems();
     }
     if (!target)
         return false;

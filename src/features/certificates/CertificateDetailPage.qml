@@ -136,7 +136,8 @@ FocusScope {
                         AppText {
                             id: numberText
                             anchors.centerIn: parent
-                            role: AppTheme.TitleSmall
+                            font.family: AppTheme.fontFamily
+                            font.pixelSize: 14
                             font.weight: Font.Bold
                             color: AppTheme.white
                             text: state.number

@@ -68,7 +68,8 @@ FocusScope {
                         AppText {
                             Layout.fillWidth: true
                             horizontalAlignment: Text.AlignHCenter
-                            role: AppTheme.HeadlineSmall
+                            font.family: AppTheme.fontFamily
+                            font.pixelSize: 22
                             font.weight: Font.ExtraBold
                             color: metricCell.modelData.color
                             elide: Text.ElideRight
@@ -87,33 +88,32 @@ FocusScope {
         }
     }
 
-    component IndicatorBar: ColumnLayout {
+    component IndicatorBar: Item {
         id: bar
 
         required property var modelData
 
         Layout.fillWidth: true
-        spacing: 8
+        implicitHeight: nameText.implicitHeight + 8 + 8
 
-        RowLayout {
-            Layout.fillWidth: true
-            spacing: 12
-
-            AppText {
-                Layout.fillWidth: true
-                role: AppTheme.TitleSmall
-                wrapMode: Text.Wrap
-                text: bar.modelData.name
-            }
-            AppText {
-                role: AppTheme.TitleSmall
-                color: bar.modelData.tone
-                text: bar.modelData.percent
-            }
+        AppText {
+            id: nameText
+            width: parent.width - percentText.implicitWidth - 12
+            role: AppTheme.TitleSmall
+            wrapMode: Text.Wrap
+            text: bar.modelData.name
+        }
+        AppText {
+            id: percentText
+            anchors.right: parent.right
+            role: AppTheme.TitleSmall
+            color: bar.modelData.tone
+            text: bar.modelData.percent
         }
         Rectangle {
-            Layout.fillWidth: true
-            implicitHeight: 8
+            y: nameText.implicitHeight + 8
+            width: parent.width
+            height: 8
             radius: 4
             antialiasing: true
             color: AppTheme.borderLight
@@ -276,8 +276,9 @@ FocusScope {
                             AppText {
                                 objectName: "scorePercent"
                                 Layout.alignment: Qt.AlignHCenter
-                                role: AppTheme.DisplaySmall
+                                font.family: AppTheme.fontFamily
                                 font.pixelSize: 48
+                                font.weight: Font.ExtraBold
                                 color: AppTheme.white
                                 text: flick.detail.percent
                             }
@@ -296,7 +297,8 @@ FocusScope {
                                     id: pillText
                                     objectName: "scorePill"
                                     anchors.centerIn: parent
-                                    role: AppTheme.TitleSmall
+                                    font.family: AppTheme.fontFamily
+                                    font.pixelSize: 14
                                     font.weight: Font.Bold
                                     color: AppTheme.white
                                     text: flick.detail.pill

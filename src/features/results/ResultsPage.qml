@@ -59,7 +59,8 @@ FocusScope {
 
                 AppText {
                     anchors.centerIn: parent
-                    role: AppTheme.HeadlineSmall
+                    font.family: AppTheme.fontFamily
+                    font.pixelSize: 22
                     font.weight: Font.ExtraBold
                     color: card.modelData.gradeColor
                     text: card.modelData.letter
@@ -88,7 +89,8 @@ FocusScope {
 
                 AppText {
                     Layout.alignment: Qt.AlignRight
-                    role: AppTheme.TitleLarge
+                    font.family: AppTheme.fontFamily
+                    font.pixelSize: 18
                     font.weight: Font.ExtraBold
                     color: card.modelData.percentColor
                     text: card.modelData.percent
