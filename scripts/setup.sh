@@ -19,6 +19,8 @@ PACKAGES=(
   qml6-module-qtquick-window qml6-module-qtquick-dialogs qml6-module-qtquick-shapes
   qml6-module-qtqml-xmllistmodel qml6-module-qttest
   qml6-module-qt5compat-graphicaleffects qml6-module-qt-labs-platform
+  # the save dialog's own (non-native) form on Linux
+  qml6-module-qt-labs-folderlistmodel
   # libraries
   qcoro-qt6-dev libboost-json1.81-dev qtkeychain-qt6-dev libcpp-httplib-dev libssl-dev
   libbenchmark-dev

@@ -4,6 +4,7 @@
 #include "ScreenStates.h"
 
 #include "app/theme/ThemeController.h"
+#include "data/models/CertificateRecords.h"
 
 #include <QTest>
 
@@ -20,7 +21,10 @@ void collect(QtMsgType type, const QMessageLogContext &, const QString &message)
 // Screens that are pushed with arguments, and what they are built with here.
 QVariantMap argumentsFor(const QString &screen)
 {
-    static const QHash<QString, QVariantMap> arguments{};
+    static const QHash<QString, QVariantMap> arguments{
+        {u"ResultDetailPage"_qs, {{u"sessionId"_qs, 1}}},
+        {u"CertificateDetailPage"_qs, {{u"certificate"_qs, QVariant::fromValue(Certificate{})}}},
+    };
     return arguments.value(screen);
 }
 

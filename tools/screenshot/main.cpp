@@ -11,6 +11,8 @@
 #include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMouseEvent>
+#include <QQuickItem>
 #include <QTimer>
 
 #include <cstdio>
@@ -37,6 +39,31 @@ QString wrapperFor(const QString &component)
 {
     return QStringLiteral("import QtQuick\nimport Zelvaro\nItem {\n    ") + component +
            QStringLiteral(" { x: 16; y: 16; width: parent.width - 32 }\n}\n");
+}
+
+// A left click in the middle of the visible item with that objectName.
+bool click(QQuickWindow *window, const QString &name)
+{
+    // Items that repeaters made are not QObject children: walk the items.
+    QQuickItem *target = nullptr;
+    QList<QQuickItem *> queue{window->contentItem()};
+    while (!queue.isEmpty() && !target) {
+        QQuickItem *item = queue.takeFirst();
+        if (item->objectName() == name && item->isVisible())
+            target = item;
+        queue += item->childItems();
+    }
+    if (!target)
+        return false;
+    const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+    const QPointF global = window->mapToGlobal(centre);
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, centre, global, Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &event);
+    }
+    return true;
 }
 
 } // namespace
@@ -71,10 +98,14 @@ int main(int argc, char *argv[])
     const QCommandLineOption waitOption(QStringLiteral("wait"),
         QStringLiteral("Milliseconds between showing and the shot (default 1200)."),
         QStringLiteral("ms"), QStringLiteral("1200"));
+    const QCommandLineOption clickOption(QStringLiteral("click"),
+        QStringLiteral("After showing, clicks the item with this objectName (repeatable, in "
+                       "order; each followed by the wait), e.g. to open a dialog."),
+        QStringLiteral("objectName"));
     const QCommandLineOption listOption(QStringLiteral("list"),
                                         QStringLiteral("Lists the screens and exits."));
     parser.addOptions({screenOption, stateOption, themeOption, outOption, updateOption,
-                       samplesOption, waitOption, listOption});
+                       samplesOption, waitOption, clickOption, listOption});
     parser.process(app);
 
     if (parser.isSet(listOption)) {
@@ -119,6 +150,11 @@ int main(int argc, char *argv[])
     }
     host.window()->show();
     wait(parser.value(waitOption).toInt());
+    for (const QString &name : parser.values(clickOption)) {
+        if (!click(host.window(), name))
+            return usage(parser, QStringLiteral("no visible item named ") + name);
+        wait(parser.value(waitOption).toInt());
+    }
     const QImage image = host.window()->grabWindow();
     if (image.isNull() || !image.save(out))
         return usage(parser, QStringLiteral("could not write ") + out);

@@ -1,0 +1,191 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Zelvaro
+
+// The certificates tab: one card per certificate earned in a contest; a card
+// opens its detail. F5 reloads.
+FocusScope {
+    id: page
+    objectName: "certificatesPage"
+
+    component CertCard: AppCard {
+        id: card
+
+        required property var modelData
+        required property int index
+
+        objectName: "certCard" + index
+        Layout.fillWidth: true
+        padding: 16
+        activeFocusOnTab: true
+        tapAction: () => Navigator.push(Qt.resolvedUrl("CertificateDetailPage.qml"),
+                                        {"certificate": card.modelData.certificate})
+        Accessible.role: Accessible.Button
+        Accessible.name: modelData.accessibleName
+        Accessible.onPressAction: card.tapAction()
+        Keys.onReturnPressed: card.tapAction()
+        Keys.onEnterPressed: card.tapAction()
+        Keys.onSpacePressed: card.tapAction()
+
+        // The keyboard focus ring.
+        Rectangle {
+            parent: card.background
+            anchors.fill: parent
+            radius: AppTheme.cardRadius
+            antialiasing: true
+            color: "transparent"
+            border.width: AppTheme.focusBorderWidth
+            border.color: AppTheme.fieldFocus
+            visible: card.activeFocus
+        }
+
+        // Two children (the ring lives in the background): the size comes
+        // from the column.
+        contentWidth: cardColumn.implicitWidth
+        contentHeight: cardColumn.implicitHeight
+
+        ColumnLayout {
+            id: cardColumn
+            width: card.availableWidth
+            spacing: 0
+
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 12
+
+                GradientSurface {
+                    implicitWidth: 48
+                    implicitHeight: 48
+                    radius: 14
+
+                    AppIcon {
+                        anchors.centerIn: parent
+                        name: "workspace_premium"
+                        size: 24
+                        color: AppTheme.white
+                    }
+                }
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 2
+
+                    AppText {
+                        Layout.fillWidth: true
+                        role: AppTheme.TitleSmall
+                        wrapMode: Text.Wrap
+                        maximumLineCount: 2
+                        elide: Text.ElideRight
+                        text: card.modelData.title
+                    }
+                    AppText {
+                        Layout.fillWidth: true
+                        role: AppTheme.BodySmall
+                        elide: Text.ElideRight
+                        text: card.modelData.number
+                    }
+                }
+                StatusPill {
+                    visible: card.modelData.hasGrade
+                    text: card.modelData.letter
+                    color: card.modelData.gradeColor
+                }
+            }
+            Item { implicitHeight: 12 }
+            Rectangle {
+                Layout.fillWidth: true
+                implicitHeight: 1
+                color: AppTheme.divider
+            }
+            Item { implicitHeight: 8 }
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 6
+
+                AppIcon {
+                    name: "calendar_today"
+                    size: 14
+                    color: AppTheme.slate400
+                }
+                AppText {
+                    Layout.fillWidth: true
+                    role: AppTheme.BodySmall
+                    elide: Text.ElideRight
+                    text: card.modelData.issuedAt
+                }
+                AppText {
+                    visible: card.modelData.percent !== ""
+                    role: AppTheme.TitleSmall
+                    color: card.modelData.percentColor
+                    text: card.modelData.percent
+                }
+            }
+        }
+    }
+
+    CertificatesPageState {
+        id: state
+        repository: RepositoryScope.repository
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: AppTheme.background
+    }
+
+    TopBar {
+        id: topBar
+        width: parent.width
+        title: "Sertifikatlar"
+        backArrow: false
+    }
+
+    AsyncView {
+        id: view
+        objectName: "certificatesView"
+        anchors.top: topBar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        pending: state.pending
+        retry: () => state.reload()
+
+        content: Component {
+            Flickable {
+                id: flick
+
+                readonly property var cards: view.pending && view.pending.done ? view.pending.value : []
+
+                contentWidth: width
+                contentHeight: column.implicitHeight + 32
+                boundsBehavior: Flickable.StopAtBounds
+                clip: true
+
+                ColumnLayout {
+                    id: column
+                    x: (flick.width - width) / 2
+                    y: 8
+                    width: Math.min(flick.width - 32, 760)
+                    spacing: 12
+
+                    Item {
+                        visible: flick.cards.length === 0
+                        implicitHeight: 120
+                    }
+                    EmptyState {
+                        objectName: "certificatesEmpty"
+                        visible: flick.cards.length === 0
+                        Layout.fillWidth: true
+                        icon: "workspace_premium"
+                        title: "Sertifikatlar yo'q"
+                        subtitle: "Testdan muvaffaqiyatli o'tganingizdan so'ng beriladi."
+                    }
+                    Repeater {
+                        model: flick.cards
+                        delegate: CertCard {}
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,65 @@
+#include "CertificatesPageState.h"
+
+#include "app/RepositoryScope.h"
+#include "app/theme/Palette.h"
+#include "data/repositories/ZelvaroRepository.h"
+#include "features/results/ResultFormat.h"
+
+#include <QStringList>
+
+namespace {
+
+QCoro::Task<QVariantList> loadCards(ZelvaroRepository *repository)
+{
+    const QList<Certificate> certificates = co_await repository->certificates();
+    QVariantList cards;
+    for (const Certificate &c : certificates)
+        cards.append(CertificatesPageState::card(c));
+    co_return cards;
+}
+
+} // namespace
+
+CertificatesPageState::CertificatesPageState(QObject *parent) : QObject(parent) {}
+
+void CertificatesPageState::setRepository(RepositoryHandle *repository)
+{
+    if (m_repository == repository)
+        return;
+    m_repository = repository;
+    Q_EMIT repositoryChanged();
+    reload();
+}
+
+void CertificatesPageState::reload()
+{
+    if (!m_repository)
+        return;
+    Pending *old = m_pending;
+    m_pending = Pending::track(loadCards(m_repository->get()), this);
+    Q_EMIT pendingChanged();
+    if (old)
+        old->deleteLater();
+}
+
+QVariantMap CertificatesPageState::card(const Certificate &c)
+{
+    const QString title = c.contest_title.value_or(QStringLiteral("Sertifikat"));
+    const QString percent = c.percentage ? ResultFormat::percent(c.percentage) : QString();
+    QStringList spoken{title, c.certificate_number};
+    if (c.grade)
+        spoken.append(gradeLetter(c.grade));
+    spoken.append(c.issued_at);
+    if (!percent.isEmpty())
+        spoken.append(percent);
+    return {{QStringLiteral("certificate"), QVariant::fromValue(c)},
+            {QStringLiteral("title"), title},
+            {QStringLiteral("number"), c.certificate_number},
+            {QStringLiteral("hasGrade"), c.grade.has_value()},
+            {QStringLiteral("letter"), gradeLetter(c.grade)},
+            {QStringLiteral("gradeColor"), gradeColor(c.grade)},
+            {QStringLiteral("issuedAt"), c.issued_at},
+            {QStringLiteral("percent"), percent},
+            {QStringLiteral("percentColor"), c.grade ? gradeColor(c.grade) : Palette::primary},
+            {QStringLiteral("accessibleName"), spoken.join(QStringLiteral(", "))}};
+}

@@ -1,0 +1,41 @@
+#include "ResultsPageState.h"
+
+#include "ResultFormat.h"
+
+#include "app/RepositoryScope.h"
+#include "data/repositories/ZelvaroRepository.h"
+
+namespace {
+
+QCoro::Task<QVariantList> loadCards(ZelvaroRepository *repository)
+{
+    const QList<SessionSummary> results = co_await repository->results();
+    QVariantList cards;
+    for (const SessionSummary &s : results)
+        cards.append(ResultFormat::card(s));
+    co_return cards;
+}
+
+} // namespace
+
+ResultsPageState::ResultsPageState(QObject *parent) : QObject(parent) {}
+
+void ResultsPageState::setRepository(RepositoryHandle *repository)
+{
+    if (m_repository == repository)
+        return;
+    m_repository = repository;
+    Q_EMIT repositoryChanged();
+    reload();
+}
+
+void ResultsPageState::reload()
+{
+    if (!m_repository)
+        return;
+    Pending *old = m_pending;
+    m_pending = Pending::track(loadCards(m_repository->get()), this);
+    Q_EMIT pendingChanged();
+    if (old)
+        old->deleteLater();
+}

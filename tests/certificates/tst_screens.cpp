@@ -1,0 +1,202 @@
+// The certificates screens in a real window over the fake repository: the
+// list opens a certificate's detail, the detail shows the QR card only when
+// the certificate can be verified, and the download goes through the save
+// dialog (or its preset answer) to the file.
+#include "ScreenHost.h"
+
+#include "app/Navigator.h"
+#include "core/widgets/Messages.h"
+
+#include <QFile>
+#include <QQuickItem>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+#include <chrono>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+QStringList g_warnings;
+
+void collect(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg)
+        g_warnings.append(message);
+}
+
+// Items that repeaters made are not QObject children, and popups are not
+// items: both trees are searched.
+template <typename T = QQuickItem>
+T *find(QObject *root, const char *name)
+{
+    if (!root)
+        return nullptr;
+    if (T *found = root->findChild<T *>(QLatin1String(name)))
+        return found;
+    if (auto *item = qobject_cast<QQuickItem *>(root)) {
+        for (QQuickItem *child : item->childItems()) {
+            if (child->objectName() == QLatin1String(name))
+                if (auto *t = qobject_cast<T *>(child))
+                    return t;
+            if (T *found = find<T>(child, name))
+                return found;
+        }
+    }
+    return nullptr;
+}
+
+QStringList texts(QQuickItem *root)
+{
+    QStringList all;
+    if (!root || !root->isVisible())
+        return all;
+    const QVariant text = root->property("text");
+    if (text.isValid() && root->metaObject()->indexOfProperty("textFormat") >= 0)
+        all.append(text.toString());
+    for (QQuickItem *child : root->childItems())
+        all += texts(child);
+    return all;
+}
+
+Certificate certificate(bool verifiable)
+{
+    Certificate c;
+    c.id = 41;
+    c.certificate_number = QStringLiteral("ZV-2026-0041");
+    c.issued_at = QStringLiteral("14.12.2026");
+    c.grade = Grade::c;
+    c.percentage = 87.6;
+    if (verifiable)
+        c.verify_url = QStringLiteral("http://127.0.0.1/verify/ZV-2026-0041");
+    return c;
+}
+
+const QByteArray pdf = "%PDF-1.4\n%%EOF\n";
+
+} // namespace
+
+class CertificatesScreensTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<ScreenHost> m_host;
+
+    QQuickWindow *window() const { return m_host->window(); }
+    Navigator *nav() const { return m_host->navigator(); }
+    FakeRepository &fake() { return m_host->repository(); }
+    QQuickItem *top() const { return nav()->stack()->property("currentItem").value<QQuickItem *>(); }
+
+    void show(const QString &screen, const QVariantMap &properties = {})
+    {
+        QVERIFY2(m_host->load(screen, properties), qPrintable(m_host->errors().join('\n')));
+        window()->show();
+        window()->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(window()));
+    }
+    void click(QQuickItem *item)
+    {
+        QVERIFY(item);
+        QVERIFY(item->isVisible());
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(window(), Qt::LeftButton, {}, centre.toPoint());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qInstallMessageHandler(collect);
+    }
+    void init()
+    {
+        g_warnings.clear();
+        qunsetenv("ZELVARO_TEST_SAVE_PATH");
+        Messages::instance().hide();
+        m_host = std::make_unique<ScreenHost>();
+    }
+    void cleanup()
+    {
+        m_host.reset();
+        QVERIFY2(g_warnings.isEmpty(), qPrintable(g_warnings.join('\n')));
+    }
+
+    void listOpensTheDetail()
+    {
+        fake().answer(u"certificates"_qs, QList<Certificate>{certificate(true), certificate(false)});
+        show(u"CertificatesPage"_qs);
+        QTRY_VERIFY(find(top(), "certCard1"));
+        const QStringList shown = texts(top());
+        QVERIFY(shown.contains(u"Sertifikatlar"_qs));
+        QVERIFY(shown.contains(u"ZV-2026-0041"_qs));
+        QVERIFY(shown.contains(u"88%"_qs));
+        QVERIFY(shown.contains(u"C"_qs));
+        // A tab screen: no way back from it.
+        QVERIFY(!find(top(), "backButton")->isVisible());
+
+        click(find(top(), "certCard1"));
+        QTRY_COMPARE(nav()->depth(), 2);
+        QTRY_VERIFY(!nav()->stack()->property("busy").toBool());
+        QVERIFY(!find(top(), "qrCard")->isVisible());
+        const QStringList detail = texts(top());
+        QVERIFY(detail.contains(u"Sertifikat"_qs));
+        QVERIFY(detail.contains(u"Berilgan sana"_qs));
+        QVERIFY(detail.contains(u"PDF yuklab olish"_qs));
+        QCOMPARE(fake().count(u"certificates"_qs), 1);
+
+        nav()->back();
+        QTRY_COMPARE(nav()->depth(), 1);
+        QTRY_VERIFY(!nav()->stack()->property("busy").toBool());
+        find(top(), "certCard0")->forceActiveFocus();
+        QTest::keyClick(window(), Qt::Key_Return);
+        QTRY_COMPARE(nav()->depth(), 2);
+        QTRY_VERIFY(find(top(), "qrCard") && find(top(), "qrCard")->isVisible());
+        QVERIFY(texts(top()).contains(u"QR kod orqali tekshirish"_qs));
+    }
+
+    void emptyList()
+    {
+        fake().answer(u"certificates"_qs, QList<Certificate>{});
+        show(u"CertificatesPage"_qs);
+        QTRY_VERIFY(find(top(), "certificatesEmpty"));
+        const QStringList shown = texts(top());
+        QVERIFY(shown.contains(u"Sertifikatlar yo'q"_qs));
+        QVERIFY(shown.contains(u"Testdan muvaffaqiyatli o'tganingizdan so'ng beriladi."_qs));
+    }
+
+    void downloadAsksWhereThenCancelled()
+    {
+        fake().answer(u"certificatePdf"_qs, pdf, 50ms);
+        show(u"CertificateDetailPage"_qs, {{u"certificate"_qs, QVariant::fromValue(certificate(true))}});
+        QQuickItem *button = find(top(), "downloadButton");
+        click(button);
+        QTRY_VERIFY(texts(top()).contains(u"Yuklanmoqda…"_qs));
+        QVERIFY(!button->isEnabled());
+        auto *dialog = find<QObject>(top(), "saveDialog");
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->property("visible").toBool());
+        QVERIFY(dialog->property("selectedFile").toUrl().toString().endsWith(u"/ZV-2026-0041.pdf"_qs));
+        QMetaObject::invokeMethod(dialog, "reject");
+        QTRY_VERIFY(button->isEnabled());
+        QVERIFY(!Messages::instance().isShown());
+        QVERIFY(texts(top()).contains(u"PDF yuklab olish"_qs));
+    }
+
+    void downloadWritesThePresetPath()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"sertifikat.pdf"_qs);
+        qputenv("ZELVARO_TEST_SAVE_PATH", path.toUtf8());
+        fake().answer(u"certificatePdf"_qs, pdf);
+        show(u"CertificateDetailPage"_qs, {{u"certificate"_qs, QVariant::fromValue(certificate(false))}});
+        click(find(top(), "downloadButton"));
+        QTRY_COMPARE(Messages::instance().text(), u"Sertifikat yuklab olindi"_qs);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), pdf);
+    }
+};
+
+QTEST_MAIN(CertificatesScreensTest)
+#include "tst_screens.moc"
