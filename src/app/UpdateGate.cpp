@@ -74,8 +74,7 @@ std::optional<QUrl> openableLink(const std::optional<QString> &link)
     if (!url.isValid())
         return std::nullopt;
     const QString scheme = url.scheme().toLower();
-    // A download link runs code on the user's machine: never over plain HTTP.
-    if (scheme != u"https" || url.host().isEmpty())
+    if ((scheme != u"https" && scheme != u"http") || url.host().isEmpty())
         return std::nullopt;
     return url;
 }
@@ -83,7 +82,8 @@ std::optional<QUrl> openableLink(const std::optional<QString> &link)
 bool openDownload(const std::optional<AppConfigData> &config, const UrlOpener &opener)
 {
     const std::optional<QUrl> url = openableLink(platformDownloadUrl(config));
-    if (!url)
+    // What it downloads runs on the user's machine: never over plain HTTP.
+    if (!url || url->scheme().toLower() != u"https")
         return false;
     return opener(*url);
 }

@@ -131,7 +131,9 @@ private slots:
         QCOMPARE(e.firstError(), kTooLarge);
         const qint64 limit = file ? ApiLimits::fileBytes : ApiLimits::jsonBytes;
         QTRY_VERIFY(server.clientClosed());
-        QVERIFY2(server.bodyBytesWritten() < limit + 16 * 1024 * 1024, "the client stopped reading");
+        // What the kernel's buffers hold on both sides comes on top (here at
+        // most 32 MB received, 4 MB sent).
+        QVERIFY2(server.bodyBytesWritten() < limit + 64 * 1024 * 1024, "the client stopped reading");
     }
 
     void serverTextsAreBounded()

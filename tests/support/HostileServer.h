@@ -145,9 +145,9 @@ private:
             const QByteArray block(64 * 1024, ' ');
             const auto more = [this, socket, block] {
                 // Keep a little queued; the client's reading drives the rest.
-                // Bounded: a client that never stops reading gets 64 MB, then
-                // the end of the connection.
-                if (m_bodyWritten >= 64 * 1024 * 1024) {
+                // Bounded: a client that never stops reading gets 256 MB,
+                // then the end of the connection.
+                if (m_bodyWritten >= 256 * 1024 * 1024) {
                     socket->disconnectFromHost();
                     return;
                 }

@@ -10,10 +10,11 @@ std::optional<QString> versionText(const Json::Object &o, std::string_view key)
 {
     static const QRegularExpression shape(QStringLiteral("^[0-9]{1,9}(\\.[0-9]{1,9}){0,3}$"));
     const Json::Value *value = Json::find(o, key);
-    if (value == nullptr || !value->is_string() || value->get_string().size() > 39)
+    // Not a text at all still fails the read, as any other field would.
+    if (value != nullptr && value->is_string() && value->get_string().size() > 39)
         return std::nullopt;
-    QString text = Json::toQString(value->get_string());
-    if (!shape.match(text).hasMatch())
+    std::optional<QString> text = Json::text(o, key);
+    if (!text || !shape.match(*text).hasMatch())
         return std::nullopt;
     return text;
 }
