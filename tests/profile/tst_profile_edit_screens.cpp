@@ -232,7 +232,7 @@ private slots:
         click(item("tab1"));
         QCOMPARE(form()->currentTab(), 1);
         QVERIFY(item("educationPage")->isVisible());
-        click(item("nameField"));
+        item("bUniField")->forceActiveFocus();
         key(Qt::Key_Tab, Qt::ControlModifier);
         QCOMPARE(form()->currentTab(), 2);
         key(Qt::Key_Tab, Qt::ControlModifier);
@@ -344,7 +344,8 @@ private slots:
         QCOMPARE(textOf(findItem(item("quarterPicker"), u"pickerValue"_qs)), u"Avval yuqorisini tanlang"_qs);
         QCOMPARE(m_host->repository().lastArguments(u"districts"_qs), QVariantList{qint64(3)});
         // The quarter picker does not open while disabled.
-        click(findItem(item("quarterPicker"), u"pickerBox"_qs));
+        findItem(item("quarterPicker"), u"pickerBox"_qs)->forceActiveFocus();
+        key(Qt::Key_Return);
         QVERIFY(!popupOf(item("quarterPicker"), "pickerPopup")->property("visible").toBool());
     }
 

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls as C
 import QtQuick.Layouts
 import QtQuick.Templates as T
 import Zelvaro
@@ -218,61 +217,64 @@ ColumnLayout {
                     }
                 }
 
-                C.DayOfWeekRow {
-                    Layout.fillWidth: true
-                    locale: grid.locale
-                    delegate: Text {
-                        required property string shortName
-                        text: shortName
-                        textFormat: Text.PlainText
-                        horizontalAlignment: Text.AlignHCenter
-                        font.family: AppTheme.fontFamily
-                        font.pixelSize: 12
-                        color: AppTheme.hint
+                Row {
+                    Layout.alignment: Qt.AlignHCenter
+                    Repeater {
+                        model: root.form.weekDayNames()
+                        delegate: Text {
+                            required property string modelData
+                            width: 40
+                            text: modelData
+                            textFormat: Text.PlainText
+                            horizontalAlignment: Text.AlignHCenter
+                            font.family: AppTheme.fontFamily
+                            font.pixelSize: 12
+                            color: AppTheme.hint
+                        }
                     }
                 }
 
-                C.MonthGrid {
-                    id: grid
-                    Layout.fillWidth: true
-                    year: calendar.year
-                    month: calendar.month - 1
-                    locale: Qt.locale("uz_Latn_UZ")
-                    delegate: T.AbstractButton {
-                        id: dayButton
-                        required property var model
-                        readonly property bool inMonth: model.month === grid.month
-                        readonly property bool focusedDay: inMonth && model.day === calendar.day
-                        readonly property bool pickable: inMonth && root.form.selectable(model.year, model.month + 1, model.day)
-                        implicitWidth: 40
-                        implicitHeight: 36
-                        enabled: pickable
-                        focusPolicy: Qt.NoFocus
-                        text: model.day
-                        Accessible.name: model.day + " " + root.form.monthTitle(model.year, model.month + 1)
-                        Accessible.onPressAction: dayButton.clicked()
-                        onClicked: calendar.pick(model.year, model.month + 1, model.day)
+                Grid {
+                    objectName: "monthGrid"
+                    Layout.alignment: Qt.AlignHCenter
+                    columns: 7
 
-                        background: Rectangle {
-                            anchors.centerIn: parent
-                            width: 34
-                            height: 34
-                            radius: 17
-                            antialiasing: true
-                            color: dayButton.focusedDay ? AppTheme.primaryBlue
-                                 : AppTheme.tint(AppTheme.text, dayButton.hovered ? 0.06 : 0)
-                        }
-                        contentItem: Text {
-                            text: dayButton.text
-                            textFormat: Text.PlainText
-                            horizontalAlignment: Text.AlignHCenter
-                            verticalAlignment: Text.AlignVCenter
-                            font.family: AppTheme.fontFamily
-                            font.pixelSize: 14
-                            font.weight: dayButton.focusedDay ? Font.Bold : Font.Normal
-                            color: dayButton.focusedDay ? AppTheme.white
-                                 : !dayButton.inMonth || !dayButton.pickable ? AppTheme.tint(AppTheme.text, 0.3)
-                                 : AppTheme.text
+                    Repeater {
+                        model: root.form.monthCells(calendar.year, calendar.month)
+                        delegate: T.AbstractButton {
+                            id: dayButton
+                            required property var modelData
+                            readonly property bool focusedDay: modelData.inMonth && modelData.day === calendar.day
+                            implicitWidth: 40
+                            implicitHeight: 36
+                            enabled: modelData.pickable
+                            focusPolicy: Qt.NoFocus
+                            text: modelData.day
+                            Accessible.name: modelData.day + " " + root.form.monthTitle(modelData.year, modelData.month)
+                            Accessible.onPressAction: dayButton.clicked()
+                            onClicked: calendar.pick(modelData.year, modelData.month, modelData.day)
+
+                            background: Rectangle {
+                                anchors.centerIn: parent
+                                width: 34
+                                height: 34
+                                radius: 17
+                                antialiasing: true
+                                color: dayButton.focusedDay ? AppTheme.primaryBlue
+                                     : AppTheme.tint(AppTheme.text, dayButton.hovered ? 0.06 : 0)
+                            }
+                            contentItem: Text {
+                                text: dayButton.text
+                                textFormat: Text.PlainText
+                                horizontalAlignment: Text.AlignHCenter
+                                verticalAlignment: Text.AlignVCenter
+                                font.family: AppTheme.fontFamily
+                                font.pixelSize: 14
+                                font.weight: dayButton.focusedDay ? Font.Bold : Font.Normal
+                                color: dayButton.focusedDay ? AppTheme.white
+                                     : !dayButton.modelData.pickable ? AppTheme.tint(AppTheme.text, 0.3)
+                                     : AppTheme.text
+                            }
                         }
                     }
                 }

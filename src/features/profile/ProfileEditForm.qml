@@ -21,7 +21,9 @@ FocusScope {
     // Saved: the page closes.
     signal closeRequested()
 
+    // The view may hand the profile over just after building the form.
     Component.onCompleted: formState.start(root.profile)
+    onProfileChanged: formState.start(root.profile)
 
     ProfileEditFormState {
         id: formState

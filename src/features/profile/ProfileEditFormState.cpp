@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 
 #include <algorithm>
 #include <array>
@@ -396,6 +397,33 @@ bool ProfileEditFormState::selectable(int year, int month, int day)
 QString ProfileEditFormState::monthTitle(int year, int month)
 {
     return CvDates::monthTitle(year, month);
+}
+
+QVariantList ProfileEditFormState::monthCells(int year, int month)
+{
+    const QDate first(year, month, 1);
+    if (!first.isValid())
+        return {};
+    QVariantList cells;
+    const QDate start = first.addDays(1 - first.dayOfWeek());
+    for (int i = 0; i < 42; ++i) {
+        const QDate d = start.addDays(i);
+        cells.append(QVariantMap{{QStringLiteral("year"), d.year()},
+                                 {QStringLiteral("month"), d.month()},
+                                 {QStringLiteral("day"), d.day()},
+                                 {QStringLiteral("inMonth"), d.month() == month},
+                                 {QStringLiteral("pickable"), d.month() == month && CvDates::inRange(d)}});
+    }
+    return cells;
+}
+
+QStringList ProfileEditFormState::weekDayNames()
+{
+    const QLocale uz(QLocale::Uzbek, QLocale::LatinScript, QLocale::Uzbekistan);
+    QStringList names;
+    for (int day = Qt::Monday; day <= Qt::Sunday; ++day)
+        names.append(uz.standaloneDayName(day, QLocale::ShortFormat));
+    return names;
 }
 
 QVariantMap ProfileEditFormState::moveDate(int year, int month, int day, int days, int months)

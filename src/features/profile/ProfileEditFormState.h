@@ -119,6 +119,11 @@ public:
     Q_INVOKABLE void pickDate(const QString &key, int year, int month, int day);
     Q_INVOKABLE static bool selectable(int year, int month, int day);
     Q_INVOKABLE static QString monthTitle(int year, int month);
+    // The six weeks the calendar shows for a month, Monday first: each day
+    // as {year, month, day, inMonth, pickable}.
+    Q_INVOKABLE static QVariantList monthCells(int year, int month);
+    // Short names of the days, Monday first.
+    Q_INVOKABLE static QStringList weekDayNames();
     // The day that many days and months away, clamped into the range.
     Q_INVOKABLE static QVariantMap moveDate(int year, int month, int day, int days, int months);
 
