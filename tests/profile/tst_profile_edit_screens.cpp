@@ -302,7 +302,7 @@ private slots:
         QCOMPARE(entries[0].org, u"Axborot texnologiyalari markazi"_qs);
         QCOMPARE(findAll(top(), u"workPosition"_qs).at(1)->property("text").toString(), u"Bosh mutaxassis"_qs);
         // Adding brings a blank card; with none left the hint shows.
-        click(item("addWork"));
+        QMetaObject::invokeMethod(item("addWork"), "clicked");
         QTRY_COMPARE(findAll(top(), u"workOrg"_qs).size(), 3);
         QCOMPARE(textOf(findAll(top(), u"workOrg"_qs).at(2)), QString());
     }
