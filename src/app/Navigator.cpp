@@ -157,8 +157,15 @@ bool Navigator::canGoBack() const
 
 bool Navigator::back()
 {
-    if (!canGoBack())
+    if (!canGoBack()) {
+        if (depth() > 1) {
+            QQuickItem *top = m_stack->property("currentItem").value<QQuickItem *>();
+            if (auto *attached = qobject_cast<NavigatorAttached *>(
+                    qmlAttachedPropertiesObject<Navigator>(top, false)))
+                Q_EMIT attached->backRefused();
+        }
         return false;
+    }
     call("pop", {});
     return true;
 }

@@ -19,9 +19,10 @@ class NavigatorAttached;
 //
 // The user's back action (a top bar's back arrow, Alt+Left, the mouse's back
 // button) closes the screen on top unless it declares that it refuses going
-// back:
+// back; it is then told, so it can ask first and pop() itself:
 //
 //     Navigator.refusesBack: state.forced
+//     Navigator.onBackRefused: leaveDialog.open()
 class Navigator : public QQuickItem
 {
     Q_OBJECT
@@ -122,6 +123,8 @@ public:
 Q_SIGNALS:
     void navigatorChanged();
     void refusesBackChanged();
+    // The user's back action reached this screen while it refuses going back.
+    void backRefused();
 
 private:
     QObject *m_attachee;

@@ -1,0 +1,70 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Zelvaro
+
+// Two options side by side; the one equal to the stored value is marked.
+RowLayout {
+    id: root
+
+    property var value: null
+    signal picked(string value)
+
+    Layout.fillWidth: true
+    spacing: 12
+    Accessible.role: Accessible.Grouping
+    Accessible.name: "Jinsi"
+
+    Repeater {
+        model: [{ value: "male", label: "Erkak", icon: "male" },
+                { value: "female", label: "Ayol", icon: "female" }]
+        delegate: T.AbstractButton {
+            id: option
+            required property var modelData
+            readonly property bool selected: root.value === modelData.value
+            objectName: "gender_" + modelData.value
+            Layout.fillWidth: true
+            Layout.preferredWidth: 1
+            implicitHeight: 48
+            text: modelData.label
+            Accessible.role: Accessible.RadioButton
+            Accessible.name: text
+            Accessible.checkable: true
+            Accessible.checked: selected
+            Accessible.onPressAction: option.clicked()
+            onClicked: root.picked(option.modelData.value)
+            Keys.onReturnPressed: option.clicked()
+            Keys.onEnterPressed: option.clicked()
+            Keys.onSpacePressed: option.clicked()
+
+            background: Rectangle {
+                radius: AppTheme.controlRadius
+                antialiasing: true
+                color: option.selected ? AppTheme.tint(AppTheme.primaryBlue, 0.10)
+                     : AppTheme.tint(AppTheme.text, option.hovered ? 0.04 : 0)
+                border.width: option.selected || option.visualFocus ? 1.5 : 1
+                border.color: option.selected || option.visualFocus ? AppTheme.primaryBlue : AppTheme.cardBorder
+            }
+            contentItem: Item {
+                Row {
+                    anchors.centerIn: parent
+                    spacing: 8
+                    AppIcon {
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: option.modelData.icon
+                        size: 22
+                        color: option.selected ? AppTheme.primaryBlue : AppTheme.textSecondary
+                    }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: option.text
+                        textFormat: Text.PlainText
+                        font: AppTheme.font(AppTheme.TitleSmall)
+                        color: option.selected ? AppTheme.primaryBlue : AppTheme.text
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,46 @@
+import QtQuick
+import QtQuick.Layouts
+import Zelvaro
+
+// The "Qo'shimcha" tab: the two free texts and their AI rewrite.
+ColumnLayout {
+    id: tab
+
+    required property ProfileEditFormState form
+
+    spacing: 16
+
+    CvSection {
+        objectName: "extraSection"
+        icon: "star"
+        title: "Qo'shimcha"
+        action: Item {
+            implicitWidth: enhanceButton.implicitWidth
+            implicitHeight: enhanceButton.implicitHeight
+
+            Spinner {
+                objectName: "enhanceSpinner"
+                anchors.centerIn: parent
+                visible: tab.form.enhancing
+                size: 22
+                lineWidth: 2.5
+            }
+            TextButton {
+                id: enhanceButton
+                objectName: "enhanceButton"
+                anchors.fill: parent
+                visible: !tab.form.enhancing
+                icon.name: "auto_awesome"
+                text: "AI yaxshilash"
+                Accessible.name: text
+                Accessible.onPressAction: enhanceButton.clicked()
+                onClicked: tab.form.enhance()
+                Keys.onReturnPressed: enhanceButton.clicked()
+                Keys.onEnterPressed: enhanceButton.clicked()
+            }
+        }
+
+        CvTextField { form: tab.form; key: "achievements"; label: "Yutuqlar"; lines: 3 }
+        CvTextField { form: tab.form; key: "courses"; label: "Kurslar / sertifikatlar"; lines: 3 }
+    }
+}

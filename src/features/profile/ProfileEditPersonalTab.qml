@@ -1,0 +1,100 @@
+import QtQuick
+import QtQuick.Layouts
+import Zelvaro
+
+// The "Shaxsiy" tab: personal data, the passport, the residence address.
+ColumnLayout {
+    id: tab
+
+    required property ProfileEditFormState form
+
+    spacing: 16
+
+    // Two fields on one row; each says its share of the width.
+    component Pair: RowLayout {
+        Layout.fillWidth: true
+        spacing: 12
+    }
+
+    CvSection {
+        objectName: "personalSection"
+        icon: "person"
+        title: "Shaxsiy ma'lumotlar"
+
+        CvTextField { form: tab.form; key: "name"; label: "F.I.O."; required: true }
+        CvTextField { form: tab.form; key: "email"; label: "Email"; required: true; inputHints: Qt.ImhEmailCharactersOnly }
+        CvTextField { form: tab.form; key: "phone"; label: "Telefon"; inputHints: Qt.ImhDialableCharactersOnly }
+        CvTextField { form: tab.form; key: "position"; label: "Lavozim" }
+        CvRefPicker {
+            objectName: "organizationPicker"
+            model: tab.form.organizations
+            label: "Tashkilot"
+            chosenId: tab.form.organizationId
+            onChosen: refId => tab.form.chooseOrganization(refId)
+        }
+        CvDateField { form: tab.form; key: "birthDate"; label: "Tug'ilgan sana" }
+        CvGenderSelector {
+            objectName: "genderSelector"
+            value: tab.form.gender
+            onPicked: value => tab.form.setGender(value)
+        }
+        CvTextField { form: tab.form; key: "birthPlace"; label: "Tug'ilgan joy" }
+        Pair {
+            CvTextField { form: tab.form; key: "nationality"; label: "Millati"; Layout.preferredWidth: (parent.width - 12) / 2 }
+            CvTextField { form: tab.form; key: "citizenship"; label: "Fuqaroligi"; Layout.preferredWidth: (parent.width - 12) / 2 }
+        }
+        Pair {
+            CvTextField { form: tab.form; key: "height"; label: "Bo'y (sm)"; digits: true; Layout.preferredWidth: (parent.width - 12) / 2 }
+            CvTextField { form: tab.form; key: "weight"; label: "Vazn (kg)"; digits: true; Layout.preferredWidth: (parent.width - 12) / 2 }
+        }
+    }
+
+    CvSection {
+        objectName: "passportSection"
+        icon: "badge"
+        title: "Hujjat"
+
+        Pair {
+            // Letters; the save turns them to capitals.
+            CvTextField { form: tab.form; key: "pSeries"; label: "Seriya"; hint: "AA"; Layout.preferredWidth: (parent.width - 12) * 2 / 5 }
+            // Text, so leading zeros stay.
+            CvTextField { form: tab.form; key: "pNumber"; label: "Raqam"; hint: "1234567"; inputHints: Qt.ImhDigitsOnly; Layout.preferredWidth: (parent.width - 12) * 3 / 5 }
+        }
+        CvTextField { form: tab.form; key: "jshshir"; label: "JSHSHIR"; hint: "14 raqam"; inputHints: Qt.ImhDigitsOnly }
+        CvDateField { form: tab.form; key: "pIssue"; label: "Berilgan sana" }
+        CvDateField { form: tab.form; key: "pExpire"; label: "Amal qilish muddati" }
+    }
+
+    CvSection {
+        objectName: "residenceSection"
+        icon: "location_on"
+        title: "Yashash manzili"
+
+        CvRefPicker {
+            objectName: "regionPicker"
+            model: tab.form.regions
+            label: "Viloyat"
+            chosenId: tab.form.regionId
+            onChosen: refId => tab.form.chooseRegion(refId)
+        }
+        CvRefPicker {
+            objectName: "districtPicker"
+            model: tab.form.districts
+            label: "Tuman"
+            chosenId: tab.form.districtId
+            pickerEnabled: tab.form.districtEnabled
+            error: tab.form.errors["district"] ?? ""
+            onChosen: refId => tab.form.chooseDistrict(refId)
+        }
+        CvRefPicker {
+            objectName: "quarterPicker"
+            model: tab.form.quarters
+            label: "Mahalla"
+            chosenId: tab.form.quarterId
+            pickerEnabled: tab.form.quarterEnabled
+            error: tab.form.errors["quarter"] ?? ""
+            onChosen: refId => tab.form.chooseQuarter(refId)
+        }
+        CvTextField { form: tab.form; key: "address"; label: "To'liq manzil"; lines: 2 }
+    }
+}

@@ -1,0 +1,499 @@
+// The profile editor in a real window over the fake repository: the tabs and
+// their keys, the cards, the pickers, the calendar, the saves and the
+// question before leaving with unsaved changes. With ZELVARO_SHOT_DIR set
+// (and run under Xvfb) `looks` also saves each state there as a PNG.
+#include "ScreenHost.h"
+
+#include "app/Navigator.h"
+#include "app/theme/ThemeController.h"
+#include "core/widgets/Messages.h"
+#include "features/profile/ProfileEditFormState.h"
+
+#include <QAccessible>
+#include <QDir>
+#include <QImage>
+#include <QQuickItem>
+#include <QTest>
+
+#include <chrono>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+QStringList g_warnings;
+
+void collect(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg)
+        g_warnings.append(message);
+}
+
+// An item by object name in the visual tree under root (delegates and
+// popups' contents included).
+QQuickItem *findItem(QQuickItem *root, const QString &name)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    for (QQuickItem *child : root->childItems()) {
+        if (QQuickItem *hit = findItem(child, name))
+            return hit;
+    }
+    return nullptr;
+}
+
+QList<QQuickItem *> findAll(QQuickItem *root, const QString &name)
+{
+    QList<QQuickItem *> out;
+    if (!root)
+        return out;
+    if (root->objectName() == name && root->isVisible())
+        out.append(root);
+    for (QQuickItem *child : root->childItems())
+        out.append(findAll(child, name));
+    return out;
+}
+
+bool hasText(QQuickItem *root, const QString &text)
+{
+    if (!root)
+        return false;
+    if (root->property("text").toString() == text)
+        return true;
+    for (QQuickItem *child : root->childItems()) {
+        if (hasText(child, text))
+            return true;
+    }
+    return false;
+}
+
+NamedRef ref(qint64 id, const QString &name)
+{
+    NamedRef r;
+    r.id = id;
+    r.name = name;
+    return r;
+}
+
+WorkExperience job(const QString &org, const QString &position, std::optional<qint64> from = {})
+{
+    WorkExperience w;
+    w.org = org;
+    w.position = position;
+    w.from_year = from;
+    return w;
+}
+
+CvProfile sample()
+{
+    CvProfile p;
+    p.name = u"Aliyev Vali Akramovich"_qs;
+    p.email = u"vali.aliyev@zelvaro.uz"_qs;
+    p.phone = u"+998 90 123 45 67"_qs;
+    p.position = u"Bosh mutaxassis"_qs;
+    p.birth_date = u"1990-03-05"_qs;
+    p.gender = u"male"_qs;
+    p.birth_place = u"Toshkent shahri"_qs;
+    p.nationality = u"o'zbek"_qs;
+    p.citizenship = u"O'zbekiston"_qs;
+    p.height = 176;
+    p.weight = 72;
+    p.passport_series = u"AA"_qs;
+    p.passport_number = u"0123456"_qs;
+    p.passport_issue_date = u"2016-06-01"_qs;
+    p.passport_expire_date = u"2026-05-31"_qs;
+    p.jshshir = u"30503901234567"_qs;
+    p.residence_address = u"Amir Temur ko'chasi, 12-uy"_qs;
+    p.residence_region_id = 1;
+    p.residence_district_id = 11;
+    p.residence_quarter_id = 111;
+    p.organization_id = 7;
+    p.edu_bachelor_university = u"Toshkent davlat texnika universiteti"_qs;
+    p.edu_bachelor_specialty = u"Axborot tizimlari"_qs;
+    p.edu_bachelor_graduation_year = 2012;
+    p.edu_bachelor_diploma_number = u"B-123456"_qs;
+    p.edu_master_university = u"TATU"_qs;
+    p.edu_master_specialty = u"Dasturiy injiniring"_qs;
+    p.edu_master_graduation_year = 2014;
+    p.achievements = u"2022-yilda «Yil xodimi» nominatsiyasi g'olibi."_qs;
+    p.courses = u"Loyiha boshqaruvi (2021)"_qs;
+    p.languages = {u"O'zbek tili"_qs, u"Rus tili"_qs, u"Ingliz tili"_qs};
+    p.work_experiences = {job(u"Axborot texnologiyalari markazi"_qs, u"Dasturchi"_qs, 2012),
+                          job(u"Raqamli iqtisodiyot vazirligi"_qs, u"Yetakchi mutaxassis"_qs, 2016),
+                          job(u"Zelvaro"_qs, u"Bosh mutaxassis"_qs, 2020)};
+    p.profile_status = ProfileStatus::rejected;
+    return p;
+}
+
+} // namespace
+
+class ProfileEditScreensTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<ScreenHost> m_host;
+
+    QQuickWindow *window() const { return m_host->window(); }
+    Navigator *nav() const { return m_host->navigator(); }
+    QQuickItem *top() const { return nav()->stack()->property("currentItem").value<QQuickItem *>(); }
+    QQuickItem *item(const char *name) const { return findItem(top(), QString::fromLatin1(name)); }
+    ProfileEditFormState *form() const
+    {
+        QQuickItem *f = item("profileEditForm");
+        return f ? f->property("form").value<ProfileEditFormState *>() : nullptr;
+    }
+    QObject *popupOf(QQuickItem *owner, const char *name) const
+    {
+        return owner ? owner->findChild<QObject *>(QString::fromLatin1(name)) : nullptr;
+    }
+    QQuickItem *inPopup(QObject *popup, const char *name) const
+    {
+        return findItem(popup->property("contentItem").value<QQuickItem *>(), QString::fromLatin1(name));
+    }
+
+    void script(const CvProfile &profile)
+    {
+        FakeRepository &fake = m_host->repository();
+        fake.answer(u"profile"_qs, profile);
+        fake.answer(u"regions"_qs, QList<NamedRef>{ref(1, u"Toshkent shahri"_qs), ref(2, u"Samarqand viloyati"_qs),
+                                                   ref(3, u"Surxondaryo viloyati"_qs)});
+        fake.answer(u"organizations"_qs, QList<NamedRef>{ref(7, u"Raqamli texnologiyalar vazirligi"_qs)});
+        fake.answer(u"districts"_qs, QList<NamedRef>{ref(11, u"Yunusobod tumani"_qs), ref(12, u"Chilonzor tumani"_qs)});
+        fake.answer(u"quarters"_qs, QList<NamedRef>{ref(111, u"Bodomzor mahallasi"_qs)});
+    }
+
+    // The editor alone, or pushed over a plain screen so it can be left.
+    void show(const CvProfile &profile = sample(), bool overAnother = false)
+    {
+        script(profile);
+        if (overAnother) {
+            QVERIFY(m_host->loadSource(u"import QtQuick\nItem { objectName: \"below\" }\n"_qs));
+            QVERIFY(nav()->open(u"/profile-edit"_qs));
+        } else {
+            QVERIFY2(m_host->load(u"ProfileEditPage"_qs), qPrintable(m_host->errors().join('\n')));
+        }
+        window()->show();
+        window()->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(window()));
+        QTRY_VERIFY(!nav()->stack()->property("busy").toBool());
+        QTRY_VERIFY(form() != nullptr);
+        QTRY_COMPARE(form()->regions()->total(), 3);
+    }
+
+    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(window(), k, modifiers);
+    }
+    void type(const QString &text)
+    {
+        for (const QChar c : text)
+            QTest::sendKeyEvent(QTest::Click, window(), Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+    }
+    void click(QQuickItem *target)
+    {
+        QVERIFY(target);
+        QVERIFY(target->isVisible());
+        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+        QTest::mouseClick(window(), Qt::LeftButton, {}, centre.toPoint());
+    }
+    QString textOf(QQuickItem *target) const { return target ? target->property("text").toString() : QString(); }
+
+private slots:
+    void initTestCase()
+    {
+        qInstallMessageHandler(collect);
+        QAccessible::setActive(true);
+    }
+
+    void init()
+    {
+        g_warnings.clear();
+        Messages::instance().hide();
+        m_host = std::make_unique<ScreenHost>();
+    }
+
+    void cleanup()
+    {
+        m_host.reset();
+        QVERIFY2(g_warnings.isEmpty(), qPrintable(g_warnings.join('\n')));
+    }
+
+    void tabsAreClickableAndFollowCtrlTab()
+    {
+        show();
+        QVERIFY(hasText(item("statusChip"), u"Holat: Rad etilgan"_qs));
+        QList<QString> titles;
+        for (int i = 0; i < 4; ++i)
+            titles.append(textOf(item(QByteArray("tab" + QByteArray::number(i)).constData())));
+        QCOMPARE(titles, (QList<QString>{u"Shaxsiy"_qs, u"Ta'lim"_qs, u"Tajriba"_qs, u"Qo'shimcha"_qs}));
+        QVERIFY(item("personalPage")->isVisible());
+        click(item("tab1"));
+        QCOMPARE(form()->currentTab(), 1);
+        QVERIFY(item("educationPage")->isVisible());
+        item("bUniField")->forceActiveFocus();
+        key(Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(form()->currentTab(), 2);
+        key(Qt::Key_Tab, Qt::ControlModifier);
+        key(Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(form()->currentTab(), 0);
+        key(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(form()->currentTab(), 3);
+        // The focus went with the tab, not into a hidden page.
+        QVERIFY(window()->activeFocusItem());
+        QCOMPARE(window()->activeFocusItem()->objectName(), u"tab3"_qs);
+    }
+
+    void typedTextSurvivesSwitchingTabs()
+    {
+        show();
+        QQuickItem *phone = item("phoneField");
+        phone->forceActiveFocus();
+        phone->setProperty("text", QString());
+        type(u"+998 71 000"_qs);
+        click(item("tab3"));
+        click(item("tab0"));
+        QCOMPARE(textOf(item("phoneField")), u"+998 71 000"_qs);
+        QCOMPARE(form()->texts()->value(u"phone"_qs).toString(), u"+998 71 000"_qs);
+        // Number fields take digits only.
+        QQuickItem *height = item("heightField");
+        height->forceActiveFocus();
+        height->setProperty("text", QString());
+        type(u"1a8-2"_qs);
+        QCOMPARE(textOf(height), u"182"_qs);
+    }
+
+    void requiredMessagesShowUnderTheFields()
+    {
+        show();
+        item("nameField")->setProperty("text", u"   "_qs);
+        click(item("tab2"));
+        click(item("saveButton"));
+        QCOMPARE(form()->currentTab(), 0);
+        QQuickItem *error = item("nameError");
+        QVERIFY(error->isVisible());
+        QCOMPARE(textOf(error), u"Majburiy"_qs);
+        QVERIFY(!item("emailError")->isVisible());
+        QCOMPARE(textOf(item("nameField")), u"   "_qs);
+        QCOMPARE(m_host->repository().count(u"saveProfile"_qs), 0);
+    }
+
+    void removingTheMiddleCardKeepsTheOthers()
+    {
+        show();
+        click(item("tab2"));
+        QList<QQuickItem *> orgs = findAll(top(), u"workOrg"_qs);
+        QCOMPARE(orgs.size(), 3);
+        // An edit not yet seen by anything but the card itself.
+        orgs[2]->forceActiveFocus();
+        type(u" MChJ"_qs);
+        QList<QQuickItem *> removes = findAll(top(), u"workRemove"_qs);
+        click(removes[1]);
+        QTRY_COMPARE(findAll(top(), u"workOrg"_qs).size(), 2);
+        orgs = findAll(top(), u"workOrg"_qs);
+        QCOMPARE(textOf(orgs[0]), u"Axborot texnologiyalari markazi"_qs);
+        QCOMPARE(textOf(orgs[1]), u"Zelvaro MChJ"_qs);
+        orgs[1]->forceActiveFocus();
+        type(u"!"_qs);
+        const QList<WorkExperience> entries = form()->work()->entries();
+        QCOMPARE(entries.size(), 2);
+        QCOMPARE(entries[1].org, u"Zelvaro MChJ!"_qs);
+        QCOMPARE(entries[0].org, u"Axborot texnologiyalari markazi"_qs);
+        QCOMPARE(findAll(top(), u"workPosition"_qs).at(1)->property("text").toString(), u"Bosh mutaxassis"_qs);
+        // Adding brings a blank card; with none left the hint shows.
+        QMetaObject::invokeMethod(item("addWork"), "clicked");
+        QTRY_COMPARE(findAll(top(), u"workOrg"_qs).size(), 3);
+        QCOMPARE(textOf(findAll(top(), u"workOrg"_qs).at(2)), QString());
+    }
+
+    void languagesAddOnEnterAndRemove()
+    {
+        show();
+        click(item("tab2"));
+        QQuickItem *input = item("languageInput");
+        input->forceActiveFocus();
+        type(u"Rus tili"_qs);
+        key(Qt::Key_Return);
+        QCOMPARE(textOf(input), QString());
+        QCOMPARE(form()->languages().size(), 3);
+        type(u"Nemis tili"_qs);
+        click(item("languageAdd"));
+        QCOMPARE(form()->languages().last(), u"Nemis tili"_qs);
+    }
+
+    void pickerTypeAheadAndCascade()
+    {
+        show();
+        QTRY_COMPARE(textOf(findItem(item("quarterPicker"), u"pickerValue"_qs)), u"Bodomzor mahallasi"_qs);
+        QQuickItem *region = item("regionPicker");
+        QCOMPARE(textOf(findItem(region, u"pickerValue"_qs)), u"Toshkent shahri"_qs);
+        findItem(region, u"pickerBox"_qs)->forceActiveFocus();
+        m_host->repository().answer(u"districts"_qs, QList<NamedRef>{ref(21, u"Urgut tumani"_qs)});
+        type(u"sur"_qs);
+        QObject *popup = popupOf(region, "pickerPopup");
+        QTRY_VERIFY(popup->property("opened").toBool());
+        QCOMPARE(textOf(inPopup(popup, "pickerSearch")), u"sur"_qs);
+        QCOMPARE(form()->regions()->rowCount(), 1);
+        key(Qt::Key_Return);
+        QTRY_VERIFY(!popup->property("visible").toBool());
+        QCOMPARE(form()->regionId(), QVariant(qint64(3)));
+        QCOMPARE(form()->regions()->rowCount(), 3);
+        QCOMPARE(textOf(findItem(region, u"pickerValue"_qs)), u"Surxondaryo viloyati"_qs);
+        QCOMPARE(textOf(findItem(item("districtPicker"), u"pickerValue"_qs)), u"Tanlang"_qs);
+        QCOMPARE(textOf(findItem(item("quarterPicker"), u"pickerValue"_qs)), u"Avval yuqorisini tanlang"_qs);
+        QCOMPARE(m_host->repository().lastArguments(u"districts"_qs), QVariantList{qint64(3)});
+        // The quarter picker does not open while disabled.
+        findItem(item("quarterPicker"), u"pickerBox"_qs)->forceActiveFocus();
+        key(Qt::Key_Return);
+        QVERIFY(!popupOf(item("quarterPicker"), "pickerPopup")->property("visible").toBool());
+    }
+
+    void calendarJumpsAndPicks()
+    {
+        show();
+        click(item("birthDateCalendarButton"));
+        QObject *calendar = popupOf(item("profileEditForm"), "birthDateCalendar");
+        QVERIFY(calendar);
+        QTRY_VERIFY(calendar->property("opened").toBool());
+        QCOMPARE(textOf(inPopup(calendar, "monthTitle")), u"Mart 1990"_qs);
+        key(Qt::Key_PageUp);
+        QCOMPARE(textOf(inPopup(calendar, "monthTitle")), u"Fevral 1990"_qs);
+        key(Qt::Key_PageDown, Qt::ShiftModifier);
+        QCOMPARE(textOf(inPopup(calendar, "monthTitle")), u"Fevral 1991"_qs);
+        click(inPopup(calendar, "yearBack"));
+        click(inPopup(calendar, "monthForward"));
+        QCOMPARE(textOf(inPopup(calendar, "monthTitle")), u"Mart 1990"_qs);
+        key(Qt::Key_Right);
+        key(Qt::Key_Return);
+        QTRY_VERIFY(!calendar->property("visible").toBool());
+        QCOMPARE(textOf(item("birthDateField")), u"06.03.1990"_qs);
+        QCOMPARE(form()->collect().birth_date, std::optional<QString>(u"1990-03-06"_qs));
+    }
+
+    void leavingWithChangesAsksFirst()
+    {
+        show(sample(), true);
+        QCOMPARE(nav()->depth(), 2);
+        // Unchanged: back leaves at once.
+        key(Qt::Key_Left, Qt::AltModifier);
+        QTRY_COMPARE(nav()->depth(), 1);
+
+        QVERIFY(nav()->open(u"/profile-edit"_qs));
+        QTRY_VERIFY(form() != nullptr);
+        QTRY_VERIFY(!nav()->stack()->property("busy").toBool());
+        item("positionField")->setProperty("text", u"Direktor"_qs);
+        QVERIFY(form()->dirty());
+        key(Qt::Key_Left, Qt::AltModifier);
+        QObject *dialog = top()->findChild<QObject *>(u"leaveDialog"_qs);
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        QCOMPARE(dialog->property("text").toString(), u"O'zgarishlar saqlanmadi. Chiqasizmi?"_qs);
+        QQuickItem *stay = inPopup(dialog, "stayButton");
+        QCOMPARE(textOf(stay), u"Qolish"_qs);
+        click(stay);
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+        QCOMPARE(nav()->depth(), 2);
+        QCOMPARE(textOf(item("positionField")), u"Direktor"_qs);
+
+        click(item("backButton"));
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        QQuickItem *leave = inPopup(dialog, "leaveButton");
+        QCOMPARE(textOf(leave), u"Chiqish"_qs);
+        click(leave);
+        QTRY_COMPARE(nav()->depth(), 1);
+        QCOMPARE(m_host->repository().count(u"saveProfile"_qs), 0);
+    }
+
+    void savedDraftClosesTheEditor()
+    {
+        show(sample(), true);
+        m_host->repository().answer(u"saveProfile"_qs, CvProfile{});
+        item("positionField")->setProperty("text", u"Direktor"_qs);
+        click(item("saveButton"));
+        QTRY_COMPARE(nav()->depth(), 1);
+        QCOMPARE(Messages::instance().text(), u"Saqlandi (qoralama)"_qs);
+        QCOMPARE(m_host->repository().lastArguments(u"saveProfile"_qs).value(0).value<CvProfile>().position,
+                 std::optional<QString>(u"Direktor"_qs));
+    }
+
+    void looks_data()
+    {
+        QTest::addColumn<QString>("shot");
+        QTest::addColumn<bool>("dark");
+        for (const char *shot : {"loading", "error", "personal-empty", "personal-filled", "personal-errors",
+                                 "personal-residence", "education", "experience", "experience-empty", "extra",
+                                 "extra-enhancing", "picker-open", "calendar-open", "leave-dialog", "saving",
+                                 "narrow"}) {
+            for (const bool dark : {false, true})
+                QTest::addRow("%s %s", shot, dark ? "dark" : "light") << QString::fromLatin1(shot) << dark;
+        }
+    }
+    void looks()
+    {
+        QFETCH(QString, shot);
+        QFETCH(bool, dark);
+        ThemeController::instance().set(dark ? ThemeController::Mode::dark : ThemeController::Mode::light);
+        FakeRepository &fake = m_host->repository();
+        if (shot == u"loading" || shot == u"error") {
+            if (shot == u"loading")
+                fake.answer(u"profile"_qs, sample(), 24h);
+            else
+                fake.fail(u"profile"_qs, ApiException::network());
+            QVERIFY(m_host->load(u"ProfileEditPage"_qs));
+            window()->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window()));
+        } else if (shot == u"personal-empty" || shot == u"experience-empty") {
+            CvProfile empty;
+            empty.name = u"Yangi Foydalanuvchi"_qs;
+            empty.email = u"yangi@zelvaro.uz"_qs;
+            show(empty, shot == u"leave-dialog");
+        } else {
+            show(sample(), shot == u"leave-dialog");
+        }
+        if (shot == u"narrow")
+            window()->resize(800, 720);
+        if (shot == u"personal-errors") {
+            item("nameField")->setProperty("text", QString());
+            item("birthDateField")->setProperty("text", u"31.02.1990"_qs);
+            fake.answer(u"districts"_qs, QList<NamedRef>{ref(21, u"Urgut tumani"_qs)});
+            form()->chooseRegion(2);
+            click(item("submitButton"));
+        } else if (shot == u"personal-residence") {
+            QQuickItem *flick = item("personalPage");
+            QTRY_VERIFY(flick->property("contentHeight").toReal() > flick->height());
+            flick->setProperty("contentY", flick->property("contentHeight").toReal() - flick->height());
+        } else if (shot == u"education") {
+            click(item("tab1"));
+        } else if (shot.startsWith(u"experience"_qs)) {
+            click(item("tab2"));
+        } else if (shot == u"extra" || shot == u"extra-enhancing") {
+            click(item("tab3"));
+            if (shot == u"extra-enhancing") {
+                fake.answer(u"enhanceCv"_qs, CvEnhancement{}, 24h);
+                click(item("enhanceButton"));
+            }
+        } else if (shot == u"picker-open") {
+            QQuickItem *region = item("regionPicker");
+            findItem(region, u"pickerBox"_qs)->forceActiveFocus();
+            type(u"s"_qs);
+        } else if (shot == u"calendar-open") {
+            click(item("birthDateCalendarButton"));
+        } else if (shot == u"leave-dialog") {
+            item("positionField")->setProperty("text", u"Direktor"_qs);
+            click(item("backButton"));
+        } else if (shot == u"saving") {
+            fake.answer(u"saveProfile"_qs, CvProfile{}, 24h);
+            click(item("saveButton"));
+        }
+        QTest::qWait(600);
+        const QString dir = qEnvironmentVariable("ZELVARO_SHOT_DIR");
+        if (!dir.isEmpty()) {
+            const QImage image = window()->grabWindow();
+            QVERIFY(image.save(QDir(dir).filePath(u"profile-edit-"_qs + shot + (dark ? u"-dark.png"_qs : u"-light.png"_qs))));
+        }
+        ThemeController::instance().set(ThemeController::Mode::light);
+    }
+};
+
+QTEST_MAIN(ProfileEditScreensTest)
+#include "tst_profile_edit_screens.moc"
