@@ -53,9 +53,12 @@ public:
     // Screens without a route name: a Component or a file URL, with the
     // properties it is built with.
     Q_INVOKABLE QQuickItem *push(const QVariant &screen, const QVariantMap &properties = {});
+    // The same, in place of the screen on top (which leaves the history).
+    Q_INVOKABLE QQuickItem *replaceTop(const QVariant &screen, const QVariantMap &properties = {});
     Q_INVOKABLE void pop();
     // The user's back action: closes the screen on top unless it is the last
-    // one or refuses going back. True when a screen was closed.
+    // one or refuses going back (it is then told by backRefused). True when
+    // a screen was closed.
     Q_INVOKABLE bool back();
     // Whether the screen on top accepts the back action.
     bool canGoBack() const;
@@ -78,6 +81,7 @@ private:
     enum class Mode { push, replace, reset };
     bool openRoute(const QString &route, Mode mode);
     QQuickItem *call(const char *method, const QJSValueList &arguments);
+    QJSValue target(const QVariant &screen) const;
     void openInitialRoute();
 
 private Q_SLOTS:
@@ -113,12 +117,15 @@ public:
     Q_INVOKABLE bool replace(const QString &route);
     Q_INVOKABLE bool reset(const QString &route);
     Q_INVOKABLE QQuickItem *push(const QVariant &screen, const QVariantMap &properties = {});
+    Q_INVOKABLE QQuickItem *replaceTop(const QVariant &screen, const QVariantMap &properties = {});
     Q_INVOKABLE void pop();
     Q_INVOKABLE bool back();
 
 Q_SIGNALS:
     void navigatorChanged();
     void refusesBackChanged();
+    // The user tried to go back from this screen, which refuses it.
+    void backRefused();
 
 private:
     QObject *m_attachee;

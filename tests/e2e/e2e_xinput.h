@@ -28,6 +28,11 @@ public:
     void altLeft();
     // The mouse's back button (X button 8).
     void backButton();
+    void escape();
+    // Ctrl with a lower-case letter or a digit (Ctrl+3 opens the third tab).
+    void ctrl(char key);
+    // A left click at a point of the display.
+    void click(int x, int y);
 
 private:
     void tap(unsigned long keysym, std::initializer_list<unsigned long> modifiers = {});
