@@ -220,7 +220,10 @@ private slots:
     {
         g_warnings.clear();
         Messages::instance().hide();
-        ThemeController::instance().set(ThemeController::Mode::light);
+        // Shots in the dark theme with ZELVARO_SHOT_THEME=dark.
+        ThemeController::instance().set(qEnvironmentVariable("ZELVARO_SHOT_THEME") == u"dark"
+                                            ? ThemeController::Mode::dark
+                                            : ThemeController::Mode::light);
         m_host = std::make_unique<ScreenHost>();
     }
 
