@@ -67,9 +67,10 @@ std::pair<int, int> longestRun(const QImage &image, int y, QColor colour, int to
     return best;
 }
 
-// A filled button: rows whose run of the colour is button-wide, stacked at
-// least `height` high. Its centre, the topmost first.
-std::optional<QPoint> filledButton(const QImage &image, QColor colour, int height = 30)
+// A filled button (42 high): rows whose run of the colour is button-wide,
+// stacked at least `height` high above its label. Its centre, the topmost
+// first.
+std::optional<QPoint> filledButton(const QImage &image, QColor colour, int height = 8)
 {
     int top = -1;
     std::pair<int, int> run;
@@ -82,7 +83,7 @@ std::optional<QPoint> filledButton(const QImage &image, QColor colour, int heigh
                 run = r;
             }
             if (y - top + 1 >= height)
-                return QPoint((run.first + run.second) / 2, top + height / 2);
+                return QPoint((run.first + run.second) / 2, top + 21);
         } else {
             top = -1;
         }
@@ -203,9 +204,10 @@ private slots:
         m_input.enter();
         QCOMPARE(nextRoute(15s), u"/home"_qs);
 
-        // The contests tab, loaded with the shell.
-        m_input.ctrl('3');
+        // The contests tab (the third of five), loaded with the shell.
         QVERIFY(!serverLogged(u"^GET /api/v1/contests 200"_qs).isEmpty());
+        QTest::qWait(1000);
+        m_input.click(windowArea.left() + windowArea.width() * 5 / 10, windowArea.bottom() - 33);
         QTest::qWait(1500);
         keep(u"contests"_qs);
 
@@ -221,7 +223,11 @@ private slots:
         keep(u"contests-applied"_qs);
         QVERIFY(pixelsLike(screen(), windowArea, warning, 12) > amberBefore);
 
-        // The approved running contest: its "Boshlash" is the one filled button.
+        // The approved running contest, the third card: its "Boshlash" is
+        // the one filled button.
+        m_input.wheelDown(windowArea.center().x(), windowArea.center().y(), 1);
+        QTest::qWait(800);
+        keep(u"contests-scrolled"_qs);
         const std::optional<QPoint> start = filledButton(screen(), primaryBlue);
         QVERIFY2(start, "no \"Boshlash\" button on screen");
         m_input.click(start->x(), start->y());

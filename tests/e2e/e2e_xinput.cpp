@@ -140,3 +140,15 @@ void XInput::click(int x, int y)
     m_api->button(d, 1, False, CurrentTime);
     settle(d);
 }
+
+void XInput::wheelDown(int x, int y, int steps)
+{
+    Display *d = m_api->display;
+    m_api->motion(d, -1, x, y, CurrentTime);
+    settle(d);
+    for (int i = 0; i < steps; ++i) {
+        m_api->button(d, 5, True, CurrentTime);
+        m_api->button(d, 5, False, CurrentTime);
+        settle(d);
+    }
+}

@@ -33,6 +33,8 @@ public:
     void ctrl(char key);
     // A left click at a point of the display.
     void click(int x, int y);
+    // Turns the mouse wheel down (X button 5) over a point.
+    void wheelDown(int x, int y, int steps);
 
 private:
     void tap(unsigned long keysym, std::initializer_list<unsigned long> modifiers = {});
