@@ -124,6 +124,13 @@ bool Navigator::openRoute(const QString &route, Mode mode)
     return true;
 }
 
+QJSValue Navigator::target(const QVariant &screen) const
+{
+    if (auto *component = screen.value<QQmlComponent *>())
+        return qjsEngine(m_stack)->toScriptValue(component);
+    return QJSValue(screen.toUrl().toString());
+}
+
 QQuickItem *Navigator::push(const QVariant &screen, const QVariantMap &properties)
 {
     if (!m_stack)
@@ -131,12 +138,19 @@ QQuickItem *Navigator::push(const QVariant &screen, const QVariantMap &propertie
     QJSEngine *engine = qjsEngine(m_stack);
     if (!engine)
         return nullptr;
-    QJSValue target;
-    if (auto *component = screen.value<QQmlComponent *>())
-        target = engine->toScriptValue(component);
-    else
-        target = QJSValue(screen.toUrl().toString());
-    return call("push", {target, engine->toScriptValue(properties)});
+    return call("push", {target(screen), engine->toScriptValue(properties)});
+}
+
+QQuickItem *Navigator::replaceTop(const QVariant &screen, const QVariantMap &properties)
+{
+    if (!m_stack)
+        return nullptr;
+    QJSEngine *engine = qjsEngine(m_stack);
+    if (!engine)
+        return nullptr;
+    if (depth() == 0)
+        return call("push", {target(screen), engine->toScriptValue(properties)});
+    return call("replace", {target(screen), engine->toScriptValue(properties)});
 }
 
 void Navigator::pop()
@@ -158,12 +172,13 @@ bool Navigator::canGoBack() const
 bool Navigator::back()
 {
     if (!canGoBack()) {
-        if (depth() > 1) {
-            QQuickItem *top = m_stack->property("currentItem").value<QQuickItem *>();
-            if (auto *attached = qobject_cast<NavigatorAttached *>(
-                    qmlAttachedPropertiesObject<Navigator>(top, false)))
-                Q_EMIT attached->backRefused();
-        }
+        QQuickItem *top =
+            m_stack ? m_stack->property("currentItem").value<QQuickItem *>() : nullptr;
+        auto *attached = top ? qobject_cast<NavigatorAttached *>(
+                                   qmlAttachedPropertiesObject<Navigator>(top, false))
+                             : nullptr;
+        if (attached && attached->refusesBack())
+            Q_EMIT attached->backRefused();
         return false;
     }
     call("pop", {});
@@ -270,6 +285,12 @@ QQuickItem *NavigatorAttached::push(const QVariant &screen, const QVariantMap &p
 {
     Navigator *n = navigator();
     return n ? n->push(screen, properties) : nullptr;
+}
+
+QQuickItem *NavigatorAttached::replaceTop(const QVariant &screen, const QVariantMap &properties)
+{
+    Navigator *n = navigator();
+    return n ? n->replaceTop(screen, properties) : nullptr;
 }
 
 void NavigatorAttached::pop()

@@ -54,6 +54,8 @@ public:
     // Screens without a route name: a Component or a file URL, with the
     // properties it is built with.
     Q_INVOKABLE QQuickItem *push(const QVariant &screen, const QVariantMap &properties = {});
+    // The same, in place of the screen on top (which leaves the history).
+    Q_INVOKABLE QQuickItem *replaceTop(const QVariant &screen, const QVariantMap &properties = {});
     Q_INVOKABLE void pop();
     // The user's back action: closes the screen on top unless it is the last
     // one or refuses going back. True when a screen was closed.
@@ -82,6 +84,7 @@ private:
     enum class Mode { push, replace, reset };
     bool openRoute(const QString &route, Mode mode);
     QQuickItem *call(const char *method, const QJSValueList &arguments);
+    QJSValue target(const QVariant &screen) const;
     void openInitialRoute();
 
 private Q_SLOTS:
@@ -117,6 +120,7 @@ public:
     Q_INVOKABLE bool replace(const QString &route);
     Q_INVOKABLE bool reset(const QString &route);
     Q_INVOKABLE QQuickItem *push(const QVariant &screen, const QVariantMap &properties = {});
+    Q_INVOKABLE QQuickItem *replaceTop(const QVariant &screen, const QVariantMap &properties = {});
     Q_INVOKABLE void pop();
     Q_INVOKABLE bool back();
 

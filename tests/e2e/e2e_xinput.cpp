@@ -120,3 +120,35 @@ void XInput::backButton()
     m_api->button(d, 8, False, CurrentTime);
     settle(d);
 }
+
+void XInput::escape()
+{
+    tap(XK_Escape);
+}
+
+void XInput::ctrl(char key)
+{
+    tap(static_cast<unsigned char>(key), {XK_Control_L});
+}
+
+void XInput::click(int x, int y)
+{
+    Display *d = m_api->display;
+    m_api->motion(d, -1, x, y, CurrentTime);
+    settle(d);
+    m_api->button(d, 1, True, CurrentTime);
+    m_api->button(d, 1, False, CurrentTime);
+    settle(d);
+}
+
+void XInput::wheelDown(int x, int y, int steps)
+{
+    Display *d = m_api->display;
+    m_api->motion(d, -1, x, y, CurrentTime);
+    settle(d);
+    for (int i = 0; i < steps; ++i) {
+        m_api->button(d, 5, True, CurrentTime);
+        m_api->button(d, 5, False, CurrentTime);
+        settle(d);
+    }
+}

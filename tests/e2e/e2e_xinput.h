@@ -28,6 +28,13 @@ public:
     void altLeft();
     // The mouse's back button (X button 8).
     void backButton();
+    void escape();
+    // Ctrl with a lower-case letter or a digit (Ctrl+3 opens the third tab).
+    void ctrl(char key);
+    // A left click at a point of the display.
+    void click(int x, int y);
+    // Turns the mouse wheel down (X button 5) over a point.
+    void wheelDown(int x, int y, int steps);
 
 private:
     void tap(unsigned long keysym, std::initializer_list<unsigned long> modifiers = {});

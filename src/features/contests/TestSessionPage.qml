@@ -1,0 +1,625 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Zelvaro
+
+// A started test, one question at a time with its countdown. The only way
+// out before the end is the exit confirmation (close button, Escape, the
+// back action, or closing the window); the end replaces this screen with the
+// result.
+FocusScope {
+    id: page
+    objectName: "testSessionPage"
+
+    // The started session, as the contests list got it.
+    required property int sessionId
+    property int secondsPerQuestion: 60
+    // Where a finished test goes.
+    property url resultPage: Qt.resolvedUrl("ResultDetailPage.qml")
+
+    // The screen has left the history (exit or result).
+    signal ended()
+
+    readonly property TestRunnerState runner: pageState.runner
+    property bool exited: false
+    property bool closeWindowOnExit: false
+
+    function confirmExit() {
+        if (!page.exited && !exitDialog.visible)
+            exitDialog.open();
+    }
+
+    function leave() {
+        page.exited = true;
+        pageState.leave();
+        if (page.closeWindowOnExit) {
+            const window = page.Window.window;
+            if (window)
+                window.close();
+        } else {
+            page.Navigator.pop();
+        }
+    }
+
+    Navigator.refusesBack: true
+    Navigator.onBackRefused: page.confirmExit()
+    T.StackView.onActivated: page.forceActiveFocus()
+    T.StackView.onRemoved: page.ended()
+    Component.onDestruction: pageState.leave()
+
+    Keys.onPressed: event => {
+        if (event.key === Qt.Key_Escape) {
+            page.confirmExit();
+            event.accepted = true;
+            return;
+        }
+        const runner = page.runner;
+        if (!runner || runner.finishing)
+            return;
+        if (event.key >= Qt.Key_1 && event.key <= Qt.Key_9 && event.modifiers === Qt.NoModifier) {
+            runner.chooseAt(event.key - Qt.Key_1);
+            event.accepted = true;
+        } else if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+            if (runner.mainEnabled)
+                runner.next();
+            event.accepted = true;
+        }
+    }
+
+    // Closing the window while the test runs asks first.
+    Connections {
+        target: page.Window.window
+        enabled: !page.exited
+        function onClosing(close) {
+            close.accepted = false;
+            page.closeWindowOnExit = true;
+            page.confirmExit();
+        }
+    }
+
+    Connections {
+        target: page.runner
+        function onFinished(sessionId) {
+            page.exited = true;
+            page.Navigator.replaceTop(page.resultPage, {"sessionId": sessionId});
+        }
+    }
+
+    TestSessionPageState {
+        id: pageState
+        objectName: "testSessionState"
+        repository: RepositoryScope.repository
+        sessionId: page.sessionId
+        secondsPerQuestion: page.secondsPerQuestion
+    }
+
+    // The round close button of the header and of the states without one.
+    component CloseButton: T.Button {
+        id: close
+
+        implicitWidth: 48
+        implicitHeight: 48
+        Accessible.name: "Testdan chiqish"
+        Accessible.onPressAction: close.clicked()
+        Keys.onReturnPressed: close.clicked()
+        Keys.onEnterPressed: close.clicked()
+
+        background: Rectangle {
+            radius: width / 2
+            antialiasing: true
+            color: AppTheme.tint(AppTheme.text, close.down ? 0.12 : close.hovered || close.visualFocus ? 0.06 : 0)
+        }
+        contentItem: AppIcon {
+            name: "close"
+            size: 24
+            color: AppTheme.text
+        }
+    }
+
+    // The remaining time: blue, red from 10 seconds down.
+    component TimerChip: Rectangle {
+        id: chip
+
+        required property string label
+        required property bool urgent
+        readonly property color tone: urgent ? AppTheme.danger : AppTheme.primaryBlue
+
+        implicitWidth: chipRow.implicitWidth + 24
+        implicitHeight: 36
+        radius: height / 2
+        antialiasing: true
+        color: AppTheme.tint(tone, 0.12)
+        Accessible.role: Accessible.Clock
+        Accessible.name: "Qolgan vaqt " + label
+
+        Row {
+            id: chipRow
+            anchors.centerIn: parent
+            spacing: 6
+
+            AppIcon {
+                anchors.verticalCenter: parent.verticalCenter
+                name: "timer"
+                size: 18
+                color: chip.tone
+            }
+            Text {
+                objectName: "timerText"
+                anchors.verticalCenter: parent.verticalCenter
+                text: chip.label
+                textFormat: Text.PlainText
+                font.family: AppTheme.fontFamily
+                font.pixelSize: 15
+                font.weight: Font.Bold
+                color: chip.tone
+            }
+        }
+    }
+
+    // The camera notice's dot, fading in and out while shown.
+    component BlinkDot: Rectangle {
+        id: dot
+
+        implicitWidth: 8
+        implicitHeight: 8
+        radius: 4
+        antialiasing: true
+        color: AppTheme.danger
+
+        SequentialAnimation on opacity {
+            running: dot.visible
+            loops: Animation.Infinite
+            NumberAnimation { from: 0; to: 1; duration: 800 }
+            NumberAnimation { from: 1; to: 0; duration: 800 }
+        }
+    }
+
+    component OptionCard: T.AbstractButton {
+        id: option
+
+        required property string label
+        required property bool chosen
+        required property int index
+
+        implicitHeight: Math.max(56, optionRow.implicitHeight + 32)
+        padding: 16
+        checkable: false
+        Accessible.role: Accessible.RadioButton
+        Accessible.name: label
+        Accessible.checkable: true
+        Accessible.checked: chosen
+        Accessible.onPressAction: option.clicked()
+        Keys.onSpacePressed: option.clicked()
+
+        background: Rectangle {
+            radius: 18
+            antialiasing: true
+            color: option.chosen ? AppTheme.tint(AppTheme.primaryBlue, 0.06)
+                                 : option.hovered || option.visualFocus ? AppTheme.tint(AppTheme.text, 0.03)
+                                                                        : AppTheme.card
+            border.width: option.chosen ? 1.8 : 1
+            border.color: option.chosen ? AppTheme.primaryBlue : AppTheme.cardBorder
+
+            Behavior on color { ColorAnimation { duration: 150 } }
+            Behavior on border.color { ColorAnimation { duration: 150 } }
+            Behavior on border.width { NumberAnimation { duration: 150 } }
+        }
+
+        contentItem: RowLayout {
+            id: optionRow
+            spacing: 12
+
+            AppIcon {
+                Layout.alignment: Qt.AlignVCenter
+                name: option.chosen ? "radio_button_checked" : "radio_button_unchecked"
+                size: 22
+                color: option.chosen ? AppTheme.primaryBlue : AppTheme.slate400
+                Behavior on color { ColorAnimation { duration: 150 } }
+            }
+            Text {
+                Layout.fillWidth: true
+                text: option.label
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                font.family: AppTheme.fontFamily
+                font.pixelSize: 15
+                font.weight: option.chosen ? Font.DemiBold : Font.Normal
+                color: AppTheme.text
+            }
+        }
+    }
+
+    component OralPlaceholder: AppCard {
+        id: oral
+
+        padding: 20
+
+        ColumnLayout {
+            width: oral.availableWidth
+            spacing: 0
+
+            StateBadge {
+                Layout.alignment: Qt.AlignHCenter
+                icon: "videocam"
+                tone: AppTheme.primaryBlue
+            }
+            Item { implicitHeight: 12 }
+            AppText {
+                Layout.fillWidth: true
+                role: AppTheme.TitleMedium
+                horizontalAlignment: Text.AlignHCenter
+                text: "Og'zaki javob"
+            }
+            Item { implicitHeight: 6 }
+            AppText {
+                Layout.fillWidth: true
+                role: AppTheme.BodyMedium
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: "Video yozib javob bering. (Kamera integratsiyasi backend ulangach qo'shiladi)"
+            }
+            Item { implicitHeight: 16 }
+            OutlinedButton {
+                id: recordButton
+                objectName: "recordButton"
+                Layout.alignment: Qt.AlignHCenter
+                Layout.fillWidth: false
+                text: "Yozishni boshlash"
+                Accessible.name: text
+                Accessible.onPressAction: recordButton.clicked()
+                Keys.onReturnPressed: recordButton.clicked()
+                Keys.onEnterPressed: recordButton.clicked()
+                onClicked: Messages.show("Video yozish — demo")
+                contentItem: Row {
+                    spacing: 8
+                    Rectangle {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 10
+                        height: 10
+                        radius: 5
+                        color: AppTheme.danger
+                    }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: recordButton.text
+                        textFormat: Text.PlainText
+                        font: recordButton.font
+                        color: recordButton.foreground
+                    }
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: AppTheme.background
+    }
+
+    AsyncView {
+        id: body
+        objectName: "testBody"
+        anchors.fill: parent
+        pending: pageState.pending
+        retry: pageState.reload
+        content: Component {
+            Item {
+                EmptyState {
+                    objectName: "testEmpty"
+                    anchors.fill: parent
+                    visible: page.runner === null
+                    icon: "quiz"
+                    title: "Savollar yo'q"
+                }
+
+                // One runner view while there is a runner; it keeps the
+                // runner it was made with until it goes.
+                Repeater {
+                    model: page.runner !== null ? [page.runner] : []
+                    delegate: Item {
+                        id: view
+
+                        required property TestRunnerState modelData
+                        readonly property TestRunnerState runner: modelData
+                        readonly property real columnWidth: Math.min(width - 48, 760)
+
+                        width: parent ? parent.width : 0
+                        height: parent ? parent.height : 0
+
+                        Component.onCompleted: view.runner.begin()
+
+                        // Finishing: only the spinner, or what went wrong with a way on.
+                        ColumnLayout {
+                            objectName: "finishingView"
+                            anchors.centerIn: parent
+                            width: view.columnWidth
+                            visible: view.runner.finishing
+                            spacing: 0
+
+                            Spinner {
+                                Layout.alignment: Qt.AlignHCenter
+                                visible: !view.runner.finishFailed
+                            }
+                            StateBadge {
+                                Layout.alignment: Qt.AlignHCenter
+                                visible: view.runner.finishFailed
+                                icon: "cloud_off"
+                                tone: AppTheme.danger
+                            }
+                            Item { implicitHeight: 16 }
+                            AppText {
+                                objectName: "finishingText"
+                                Layout.fillWidth: true
+                                role: view.runner.finishFailed ? AppTheme.BodyMedium : AppTheme.TitleSmall
+                                horizontalAlignment: Text.AlignHCenter
+                                wrapMode: Text.Wrap
+                                text: view.runner.finishFailed ? view.runner.finishError : "Natija hisoblanmoqda…"
+                            }
+                            Item {
+                                visible: view.runner.finishFailed
+                                implicitHeight: 16
+                            }
+                            OutlinedButton {
+                                id: finishRetry
+                                objectName: "finishRetryButton"
+                                visible: view.runner.finishFailed
+                                Layout.alignment: Qt.AlignHCenter
+                                Layout.fillWidth: false
+                                icon.name: "refresh"
+                                text: "Qayta urinish"
+                                Accessible.name: text
+                                Accessible.onPressAction: finishRetry.clicked()
+                                Keys.onReturnPressed: finishRetry.clicked()
+                                Keys.onEnterPressed: finishRetry.clicked()
+                                onClicked: view.runner.finish()
+                            }
+                            Item {
+                                visible: view.runner.finishFailed
+                                implicitHeight: 8
+                            }
+                            TextButton {
+                                id: finishLeave
+                                objectName: "finishLeaveButton"
+                                visible: view.runner.finishFailed
+                                Layout.alignment: Qt.AlignHCenter
+                                text: "Chiqish"
+                                Accessible.name: text
+                                Accessible.onPressAction: finishLeave.clicked()
+                                Keys.onReturnPressed: finishLeave.clicked()
+                                Keys.onEnterPressed: finishLeave.clicked()
+                                onClicked: page.confirmExit()
+                            }
+                        }
+
+                        ColumnLayout {
+                            objectName: "runnerColumn"
+                            x: (view.width - width) / 2
+                            width: view.columnWidth
+                            height: view.height
+                            visible: !view.runner.finishing
+                            spacing: 0
+
+                            Item { implicitHeight: 16 }
+                            RowLayout {
+                                Layout.fillWidth: true
+                                spacing: 12
+
+                                CloseButton {
+                                    objectName: "closeButton"
+                                    onClicked: page.confirmExit()
+                                }
+                                ColumnLayout {
+                                    Layout.fillWidth: true
+                                    spacing: 8
+
+                                    AppText {
+                                        objectName: "positionText"
+                                        role: AppTheme.TitleSmall
+                                        text: view.runner.positionText
+                                    }
+                                    Rectangle {
+                                        objectName: "progressTrack"
+                                        Layout.fillWidth: true
+                                        implicitHeight: 6
+                                        radius: 3
+                                        color: AppTheme.dark ? AppTheme.borderDark : AppTheme.borderLight
+                                        Accessible.role: Accessible.ProgressBar
+                                        Accessible.name: view.runner.positionText
+
+                                        Rectangle {
+                                            width: parent.width * view.runner.progress
+                                            height: parent.height
+                                            radius: 3
+                                            color: AppTheme.primaryBlue
+                                            Behavior on width { NumberAnimation { duration: 200 } }
+                                        }
+                                    }
+                                }
+                                TimerChip {
+                                    objectName: "timerChip"
+                                    label: view.runner.remainingText
+                                    urgent: view.runner.urgent
+                                }
+                            }
+                            Item { implicitHeight: 16 }
+                            Rectangle {
+                                objectName: "cameraNotice"
+                                Layout.fillWidth: true
+                                implicitHeight: 40
+                                radius: 12
+                                antialiasing: true
+                                color: AppTheme.tint(AppTheme.danger, 0.08)
+
+                                Row {
+                                    x: 14
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    spacing: 10
+
+                                    BlinkDot {
+                                        anchors.verticalCenter: parent.verticalCenter
+                                    }
+                                    AppText {
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        role: AppTheme.LabelLarge
+                                        color: AppTheme.danger
+                                        text: "Kamera nazorati faol"
+                                    }
+                                }
+                            }
+                            Item { implicitHeight: 16 }
+
+                            Flickable {
+                                id: questionScroll
+                                objectName: "questionScroll"
+                                Layout.fillWidth: true
+                                Layout.fillHeight: true
+                                contentWidth: width
+                                contentHeight: questionColumn.implicitHeight + 16
+                                boundsBehavior: Flickable.StopAtBounds
+                                clip: true
+
+                                ColumnLayout {
+                                    id: questionColumn
+                                    width: questionScroll.width
+                                    spacing: 0
+
+                                    readonly property var question: view.runner.question
+                                    readonly property bool hasIndicator: question.indicator !== undefined && question.indicator !== null
+
+                                    StatusPill {
+                                        visible: questionColumn.hasIndicator
+                                        text: questionColumn.hasIndicator ? questionColumn.question.indicator : ""
+                                        color: AppTheme.primaryBlue
+                                        Accessible.role: Accessible.StaticText
+                                        Accessible.name: text
+                                    }
+                                    Item {
+                                        visible: questionColumn.hasIndicator
+                                        implicitHeight: 12
+                                    }
+                                    AppText {
+                                        objectName: "questionText"
+                                        Layout.fillWidth: true
+                                        role: AppTheme.TitleLarge
+                                        wrapMode: Text.Wrap
+                                        text: questionColumn.question.text
+                                        Accessible.role: Accessible.Heading
+                                        Accessible.name: text
+                                    }
+                                    Item { implicitHeight: 20 }
+
+                                    OralPlaceholder {
+                                        objectName: "oralPlaceholder"
+                                        Layout.fillWidth: true
+                                        visible: view.runner.oral
+                                    }
+
+                                    ColumnLayout {
+                                        objectName: "options"
+                                        Layout.fillWidth: true
+                                        visible: !view.runner.oral
+                                        spacing: 12
+
+                                        Repeater {
+                                            model: view.runner.oral ? [] : questionColumn.question.options
+                                            delegate: OptionCard {
+                                                required property var modelData
+                                                objectName: "option" + index
+                                                Layout.fillWidth: true
+                                                label: modelData.text
+                                                chosen: view.runner.chosenOption === modelData.id
+                                                onClicked: view.runner.choose(modelData.id)
+                                            }
+                                        }
+                                    }
+                                }
+                            }
+
+                            Item { implicitHeight: 12 }
+                            RowLayout {
+                                Layout.fillWidth: true
+                                spacing: 12
+
+                                OutlinedButton {
+                                    id: backButton
+                                    objectName: "previousButton"
+                                    visible: !view.runner.first
+                                    Layout.preferredWidth: 1
+                                    Layout.fillWidth: true
+                                    text: "Orqaga"
+                                    Accessible.name: text
+                                    Accessible.onPressAction: backButton.clicked()
+                                    Keys.onReturnPressed: backButton.clicked()
+                                    Keys.onEnterPressed: backButton.clicked()
+                                    onClicked: view.runner.back()
+                                }
+                                FilledButton {
+                                    id: mainButton
+                                    objectName: "mainButton"
+                                    Layout.preferredWidth: 2
+                                    Layout.fillWidth: true
+                                    enabled: view.runner.mainEnabled
+                                    text: view.runner.mainLabel
+                                    Accessible.name: text
+                                    Accessible.onPressAction: mainButton.clicked()
+                                    Keys.onReturnPressed: mainButton.clicked()
+                                    Keys.onEnterPressed: mainButton.clicked()
+                                    onClicked: view.runner.next()
+                                }
+                            }
+                            Item { implicitHeight: 16 }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    // Loading, a failed load and no questions have no header of their own.
+    CloseButton {
+        objectName: "stateCloseButton"
+        x: 12
+        y: 12
+        visible: page.runner === null
+        onClicked: page.confirmExit()
+    }
+
+    AppDialog {
+        id: exitDialog
+        objectName: "exitDialog"
+        title: "Testdan chiqasizmi?"
+        text: "Chiqsangiz javoblaringiz saqlanmasligi mumkin."
+        onRejected: page.closeWindowOnExit = false
+        onOpened: stayButton.forceActiveFocus()
+
+        actions: [
+            TextButton {
+                id: stayButton
+                objectName: "stayButton"
+                text: "Davom etish"
+                Accessible.name: text
+                Accessible.onPressAction: stayButton.clicked()
+                Keys.onReturnPressed: stayButton.clicked()
+                Keys.onEnterPressed: stayButton.clicked()
+                onClicked: exitDialog.reject()
+            },
+            FilledButton {
+                id: leaveButton
+                objectName: "leaveButton"
+                Layout.fillWidth: false
+                implicitHeight: 44
+                color: AppTheme.danger
+                text: "Chiqish"
+                Accessible.name: text
+                Accessible.onPressAction: leaveButton.clicked()
+                Keys.onReturnPressed: leaveButton.clicked()
+                Keys.onEnterPressed: leaveButton.clicked()
+                onClicked: {
+                    exitDialog.close();
+                    page.leave();
+                }
+            }
+        ]
+    }
+}
