@@ -156,7 +156,13 @@ FocusScope {
             }
         }
 
-        footer: Item {
+        footer: typingFooter
+    }
+
+    Component {
+        id: typingFooter
+
+        Item {
             width: list.width
             implicitHeight: state.busy ? typing.implicitHeight : 0
 

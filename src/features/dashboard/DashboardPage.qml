@@ -326,7 +326,7 @@ FocusScope {
             Flickable {
                 id: scroller
                 objectName: "dashboardScroller"
-                readonly property var dash: view.value
+                readonly property var dash: state.view
                 contentWidth: width
                 contentHeight: column.implicitHeight + 8 + 24
                 boundsBehavior: Flickable.StopAtBounds

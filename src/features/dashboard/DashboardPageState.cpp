@@ -46,7 +46,18 @@ void DashboardPageState::reload()
     if (m_pending)
         m_pending->deleteLater();
     m_pending = Pending::track(load(QPointer<DashboardPageState>(this), m_repository->get()), this);
-    connect(m_pending, &Pending::changed, this, &DashboardPageState::badgeChanged);
+    connect(m_pending, &Pending::changed, this, [this, pending = m_pending] {
+        if (pending == m_pending && pending->isDone()) {
+            m_view = pending->value();
+            Q_EMIT viewChanged();
+        }
+        Q_EMIT badgeChanged();
+    });
+    // A fake repository may answer at once, before anyone listens.
+    if (m_pending->isDone()) {
+        m_view = m_pending->value();
+        Q_EMIT viewChanged();
+    }
     Q_EMIT pendingChanged();
     Q_EMIT badgeChanged();
 }

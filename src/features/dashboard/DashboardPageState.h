@@ -34,6 +34,9 @@ class DashboardPageState : public QObject
     // None until the first load or poll sets it.
     Q_PROPERTY(QVariant unreadCount READ unreadCountValue NOTIFY badgeChanged)
     Q_PROPERTY(QString badgeText READ badgeText NOTIFY badgeChanged)
+    // The last loaded DashboardView. It stays while a reload waits, so the
+    // content going away never reads an empty value.
+    Q_PROPERTY(QVariant view READ view NOTIFY viewChanged)
 
 public:
     static constexpr std::chrono::milliseconds pollInterval{45000};
@@ -44,6 +47,7 @@ public:
     // The first repository starts the load and the poll.
     void setRepository(RepositoryHandle *repository);
     Pending *pending() const { return m_pending; }
+    QVariant view() const { return m_view; }
     std::optional<qint64> unreadCount() const { return m_unread; }
     QVariant unreadCountValue() const { return m_unread ? QVariant(*m_unread) : QVariant(); }
     // The count on the bell: the poll's or load's when set, else the user's.
@@ -65,6 +69,7 @@ Q_SIGNALS:
     void repositoryChanged();
     void pendingChanged();
     void badgeChanged();
+    void viewChanged();
 
 private:
     void setUnread(qint64 count);
@@ -75,6 +80,7 @@ private:
     QPointer<RepositoryHandle> m_repository;
     QPointer<Pending> m_pending;
     std::optional<qint64> m_unread;
+    QVariant m_view;
     bool m_polling = false;
     QTimer m_timer;
 };

@@ -140,7 +140,7 @@ FocusScope {
         content: Component {
             Item {
                 id: body
-                readonly property var items: view.value.data
+                readonly property var items: view.value ? view.value.data : []
 
                 EmptyState {
                     objectName: "emptyState"

@@ -53,6 +53,8 @@ Rectangle {
         T.TextArea.flickable: T.TextArea {
             id: input
             objectName: "composerField"
+            implicitWidth: 200
+            implicitHeight: contentHeight + topPadding + bottomPadding
             leftPadding: 16
             rightPadding: 16
             topPadding: 12
