@@ -128,7 +128,8 @@ FocusScope {
         bottomMargin: 4
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        model: state.messages
+        // While busy, the typing indicator is the last entry.
+        model: state.busy ? state.messages.concat(["typing"]) : state.messages
 
         NumberAnimation {
             id: glide
@@ -141,38 +142,29 @@ FocusScope {
         delegate: Item {
             id: entry
             required property var modelData
+            readonly property bool typing: typeof modelData === "string"
             width: list.width
-            implicitHeight: bubble.implicitHeight + 12
+            implicitHeight: typing ? typingItem.implicitHeight : bubble.implicitHeight + 12
 
             SupportChatBubble {
                 id: bubble
                 objectName: "aiBubble"
+                visible: !entry.typing
                 width: page.columnWidth
                 x: (entry.width - width) / 2
                 maxWidth: 0.78 * width
                 lineHeight: 1.4
-                mine: entry.modelData.mine
-                text: entry.modelData.text
+                mine: !entry.typing && entry.modelData.mine
+                text: entry.typing ? "" : entry.modelData.text
             }
-        }
-
-        footer: typingFooter
-    }
-
-    Component {
-        id: typingFooter
-
-        Item {
-            width: list.width
-            implicitHeight: state.busy ? typing.implicitHeight : 0
-
             Typing {
-                id: typing
-                visible: state.busy
+                id: typingItem
+                visible: entry.typing
                 width: page.columnWidth
-                x: (parent.width - width) / 2
+                x: (entry.width - width) / 2
             }
         }
+
     }
 
     // The suggested questions, before the first question only.

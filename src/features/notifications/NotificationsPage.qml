@@ -174,7 +174,7 @@ FocusScope {
                             width: Math.min(slot.width - 32, 760)
                             x: (slot.width - width) / 2
                             modelData: slot.modelData
-                            look: state.kindLook(slot.modelData.type)
+                            look: state.lookOf(slot.modelData.type)
                             onActivated: state.open(slot.modelData)
                         }
                     }

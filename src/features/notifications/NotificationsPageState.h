@@ -60,7 +60,9 @@ public:
     // Sent even when nothing is unread.
     Q_INVOKABLE void markAll();
     // type: the notification's `type` as QML holds it (text or undefined).
-    Q_INVOKABLE static NotificationKindLook kindLook(const QVariant &type);
+    static NotificationKindLook kindLook(const QVariant &type);
+    // The same for QML, which cannot call a static member on an instance.
+    Q_INVOKABLE NotificationKindLook lookOf(const QVariant &type) const { return kindLook(type); }
 
 Q_SIGNALS:
     void repositoryChanged();
