@@ -1,0 +1,220 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Zelvaro
+
+// A chat with the server's assistant. It starts with a greeting each time
+// the screen opens; only the current question is sent; nothing is kept.
+FocusScope {
+    id: page
+    objectName: "aiAssistantPage"
+
+    readonly property real columnWidth: Math.min(width - 32, 840)
+
+    T.StackView.onActivated: composer.focusField()
+
+    // After the next frame, and only while the list is shown: glide to the end.
+    function toBottom() {
+        Qt.callLater(() => {
+            if (!list.visible)
+                return
+            const from = list.contentY
+            list.positionViewAtEnd()
+            const to = list.contentY
+            list.contentY = from
+            glide.from = from
+            glide.to = to
+            glide.restart()
+        })
+    }
+
+    // The typing indicator: three grey dots in a bordered bubble.
+    component Typing: Item {
+        implicitHeight: dots.height + 12
+
+        Rectangle {
+            id: dots
+            objectName: "typingIndicator"
+            width: 36 + 24
+            height: 7 + 24
+            radius: 18
+            antialiasing: true
+            color: AppTheme.card
+            border.width: 1
+            border.color: AppTheme.borderLight
+            Accessible.role: Accessible.StaticText
+            Accessible.name: "yozmoqda…"
+
+            Repeater {
+                model: 3
+                delegate: Rectangle {
+                    required property int index
+                    x: 12 + index * (36 - 7) / 2
+                    y: 12
+                    width: 7
+                    height: 7
+                    radius: 3.5
+                    antialiasing: true
+                    color: AppTheme.slate400
+                }
+            }
+        }
+    }
+
+    AiAssistantPageState {
+        id: state
+        repository: RepositoryScope.repository
+        onScrollToEnd: page.toBottom()
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: AppTheme.background
+    }
+
+    TopBar {
+        id: topBar
+        objectName: "topBar"
+        width: parent.width
+
+        // The title: the mark, then the name over the status line.
+        Row {
+            x: 52
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 10
+
+            ZelvaroMark {
+                anchors.verticalCenter: parent.verticalCenter
+                size: 32
+                variant: ZelvaroMark.Brand
+            }
+            Column {
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 0
+
+                Text {
+                    text: "AI yordamchi"
+                    textFormat: Text.PlainText
+                    font.family: AppTheme.fontFamily
+                    font.pixelSize: 16
+                    font.weight: 700
+                    color: AppTheme.topBarForeground
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: text
+                }
+                Text {
+                    objectName: "statusLine"
+                    text: state.statusText
+                    textFormat: Text.PlainText
+                    font.family: AppTheme.fontFamily
+                    font.pixelSize: 11
+                    color: AppTheme.success
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                }
+            }
+        }
+    }
+
+    ListView {
+        id: list
+        objectName: "messageList"
+        anchors.top: topBar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: suggestions.visible ? suggestions.top : composer.top
+        topMargin: 16
+        bottomMargin: 4
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        // While busy, the typing indicator is the last entry.
+        model: state.busy ? state.messages.concat(["typing"]) : state.messages
+
+        NumberAnimation {
+            id: glide
+            target: list
+            property: "contentY"
+            duration: 250
+            easing.type: Easing.OutCubic
+        }
+
+        delegate: Item {
+            id: entry
+            required property var modelData
+            readonly property bool typing: typeof modelData === "string"
+            width: list.width
+            implicitHeight: typing ? typingItem.implicitHeight : bubble.implicitHeight + 12
+
+            SupportChatBubble {
+                id: bubble
+                objectName: "aiBubble"
+                visible: !entry.typing
+                width: page.columnWidth
+                x: (entry.width - width) / 2
+                maxWidth: 0.78 * width
+                lineHeight: 1.4
+                mine: !entry.typing && entry.modelData.mine
+                text: entry.typing ? "" : entry.modelData.text
+            }
+            Typing {
+                id: typingItem
+                visible: entry.typing
+                width: page.columnWidth
+                x: (entry.width - width) / 2
+            }
+        }
+
+    }
+
+    // The suggested questions, before the first question only.
+    Flickable {
+        id: suggestions
+        objectName: "suggestions"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: composer.top
+        height: 44
+        visible: state.showSuggestions
+        contentWidth: chips.width + 24
+        contentHeight: height
+        flickableDirection: Flickable.HorizontalFlick
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        Row {
+            id: chips
+            x: Math.max(12, (suggestions.width - width) / 2)
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 8
+
+            Repeater {
+                model: state.suggestions
+                delegate: AppChip {
+                    id: chip
+                    required property string modelData
+                    objectName: "suggestionChip"
+                    text: modelData
+                    Accessible.name: modelData
+                    Accessible.onPressAction: chip.clicked()
+                    Keys.onReturnPressed: chip.clicked()
+                    Keys.onEnterPressed: chip.clicked()
+                    onClicked: state.ask(modelData)
+                }
+            }
+        }
+    }
+
+    SupportChatComposer {
+        id: composer
+        objectName: "composer"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        placeholder: "Savolingizni yozing…"
+        text: state.draft
+        busy: state.busy
+        onTextEdited: text => state.draft = text
+        onSend: state.send()
+    }
+}

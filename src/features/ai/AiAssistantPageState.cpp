@@ -1,0 +1,106 @@
+#include "AiAssistantPageState.h"
+
+#include "app/RepositoryScope.h"
+#include "core/utils/ErrorText.h"
+#include "data/api/ApiException.h"
+#include "data/repositories/ZelvaroRepository.h"
+
+AiAssistantPageState::AiAssistantPageState(QObject *parent) : QObject(parent)
+{
+    m_messages.append({greeting(), false});
+}
+
+QString AiAssistantPageState::greeting()
+{
+    return QStringLiteral("Assalomu alaykum! Men Zelvaro AI yordamchisiman. Savolingizni yozing.");
+}
+
+QStringList AiAssistantPageState::suggestions()
+{
+    return {QStringLiteral("Tanlovga qanday ariza beraman?"),
+            QStringLiteral("Testga qanday tayyorlanaman?"),
+            QStringLiteral("Natijamni qanday yaxshilayman?")};
+}
+
+void AiAssistantPageState::setRepository(RepositoryHandle *repository)
+{
+    if (m_repository == repository)
+        return;
+    m_repository = repository;
+    Q_EMIT repositoryChanged();
+}
+
+QVariantList AiAssistantPageState::messageValues() const
+{
+    QVariantList out;
+    out.reserve(m_messages.size());
+    for (const AiMessage &m : m_messages)
+        out.append(QVariant::fromValue(m));
+    return out;
+}
+
+QString AiAssistantPageState::statusText() const
+{
+    return m_busy ? QStringLiteral("yozmoqda…") : QStringLiteral("onlayn");
+}
+
+void AiAssistantPageState::setDraft(const QString &draft)
+{
+    if (m_draft == draft)
+        return;
+    m_draft = draft;
+    Q_EMIT draftChanged();
+}
+
+void AiAssistantPageState::setBusy(bool busy)
+{
+    if (m_busy == busy)
+        return;
+    m_busy = busy;
+    Q_EMIT busyChanged();
+}
+
+void AiAssistantPageState::append(const QString &text, bool mine)
+{
+    m_messages.append({text, mine});
+    Q_EMIT messagesChanged();
+}
+
+void AiAssistantPageState::send()
+{
+    ask(m_draft);
+}
+
+void AiAssistantPageState::ask(const QString &text)
+{
+    const QString question = text.trimmed();
+    if (question.isEmpty() || m_busy || !m_repository)
+        return;
+    setDraft({});
+    append(question, true);
+    setBusy(true);
+    Q_EMIT scrollToEnd();
+    wait(question);
+}
+
+QCoro::Task<> AiAssistantPageState::wait(QString question)
+{
+    QPointer<AiAssistantPageState> self(this);
+    ZelvaroRepository *repository = m_repository->get();
+    QString answer;
+    try {
+        answer = co_await repository->aiChat(std::move(question));
+    } catch (const ApiException &e) {
+        // A network failure or a server error reads as the assistant's answer.
+        answer = e.firstError();
+    } catch (...) {
+        // Anything else (an answer that cannot be read) still gets a reply,
+        // so the question is not left hanging.
+        answer = ErrorText::generic();
+    }
+    if (!self)
+        co_return;
+    self->append(answer, false);
+    self->setBusy(false);
+    Q_EMIT self->scrollToEnd();
+}

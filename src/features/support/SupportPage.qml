@@ -1,0 +1,159 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Zelvaro
+
+// The user's one conversation with the support staff, fetched once when the
+// screen opens; the user's own messages appear as the server returns them.
+FocusScope {
+    id: page
+    objectName: "supportPage"
+
+    readonly property real columnWidth: Math.min(width - 32, 840)
+
+    T.StackView.onActivated: composer.focusField()
+
+    // After the next frame, and only while the list is shown: glide to the end.
+    function toBottom() {
+        Qt.callLater(() => {
+            if (!list.visible)
+                return
+            const from = list.contentY
+            list.positionViewAtEnd()
+            const to = list.contentY
+            list.contentY = from
+            glide.from = from
+            glide.to = to
+            glide.restart()
+        })
+    }
+
+    SupportPageState {
+        id: state
+        repository: RepositoryScope.repository
+        onScrollToEnd: page.toBottom()
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: AppTheme.background
+    }
+
+    TopBar {
+        id: topBar
+        objectName: "topBar"
+        width: parent.width
+        title: "Qo'llab-quvvatlash"
+    }
+
+    Item {
+        id: area
+        anchors.top: topBar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: composer.top
+
+        Spinner {
+            objectName: "loadingSpinner"
+            anchors.centerIn: parent
+            visible: state.loading
+        }
+
+        ErrorView {
+            objectName: "errorView"
+            anchors.fill: parent
+            visible: state.loadFailed
+            message: state.loadError
+            retry: () => state.reload()
+        }
+
+        EmptyState {
+            objectName: "emptyState"
+            anchors.fill: parent
+            visible: !state.loading && !state.loadFailed && state.count === 0
+            icon: "forum"
+            title: "Hali xabarlar yo'q"
+            subtitle: "Savolingizni yozing."
+        }
+
+        ListView {
+            id: list
+            objectName: "messageList"
+            anchors.fill: parent
+            visible: !state.loading && !state.loadFailed && state.count > 0
+            topMargin: 16
+            bottomMargin: 4
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            model: state.bubbles
+
+            NumberAnimation {
+                id: glide
+                target: list
+                property: "contentY"
+                duration: 250
+                easing.type: Easing.OutCubic
+            }
+
+            delegate: Item {
+                id: entry
+                required property var modelData
+                width: list.width
+                implicitHeight: modelData.note ? note.height + 16 : bubble.implicitHeight + 12
+
+                // A note of the system: a centred pill, no sender line.
+                Rectangle {
+                    id: note
+                    objectName: "systemNote"
+                    visible: entry.modelData.note
+                    y: 8
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: Math.min(noteText.implicitWidth + 28, page.columnWidth)
+                    height: noteText.implicitHeight + 16
+                    radius: height / 2
+                    antialiasing: true
+                    color: AppTheme.dark ? AppTheme.fillDark : AppTheme.fillLight
+
+                    AppText {
+                        id: noteText
+                        x: 14
+                        y: 8
+                        width: parent.width - 28
+                        role: AppTheme.BodySmall
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.Wrap
+                        text: entry.modelData.body
+                    }
+                }
+
+                SupportChatBubble {
+                    id: bubble
+                    visible: !entry.modelData.note
+                    width: page.columnWidth
+                    x: (entry.width - width) / 2
+                    maxWidth: 0.75 * width
+                    lineHeight: 1.35
+                    mine: entry.modelData.mine
+                    text: entry.modelData.body
+                    caption: entry.modelData.caption
+                    captionFont: state.captionFont
+                }
+            }
+        }
+    }
+
+    SupportChatComposer {
+        id: composer
+        objectName: "composer"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        placeholder: "Xabar yozing…"
+        text: state.draft
+        busy: state.sending
+        spinner: true
+        onTextEdited: text => state.draft = text
+        onSend: state.send()
+    }
+}

@@ -1,0 +1,90 @@
+// The assistant in a real window over the fake repository: greeting,
+// suggestion chips, the status line and the typing indicator.
+#include "../dashboard/ScreenTestKit.h"
+
+#include <QTest>
+
+#include <chrono>
+#include <memory>
+
+using namespace std::chrono_literals;
+using namespace ScreenTestKit;
+
+class AiScreensTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<ScreenHost> m_host;
+
+    QQuickWindow *window() const { return m_host->window(); }
+    Navigator *nav() const { return m_host->navigator(); }
+    FakeRepository &fake() { return m_host->repository(); }
+
+    void show()
+    {
+        QVERIFY2(m_host->load(u"AiAssistantPage"_qs), qPrintable(m_host->errors().join('\n')));
+        window()->show();
+        window()->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(window()));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qInstallMessageHandler(collect);
+        QAccessible::setActive(true);
+    }
+    void init()
+    {
+        warnings().clear();
+        m_host = std::make_unique<ScreenHost>();
+    }
+    void cleanup()
+    {
+        m_host.reset();
+        QVERIFY2(warnings().isEmpty(), qPrintable(warnings().join('\n')));
+    }
+
+    void aChipAsksAndTheTypingIndicatorShowsUntilTheAnswer()
+    {
+        fake().answer(u"aiChat"_qs, u"Profilingizni to'ldiring."_qs, 200ms);
+        show();
+        QQuickItem *page = top(nav());
+        QTRY_VERIFY(textItem(page, u"Assalomu alaykum! Men Zelvaro AI yordamchisiman. Savolingizni yozing."_qs));
+        QVERIFY(textItem(page, u"AI yordamchi"_qs));
+        QCOMPARE(find(page, u"statusLine"_qs)->property("text").toString(), u"onlayn"_qs);
+        const QList<QQuickItem *> chips = findAll(page, u"suggestionChip"_qs);
+        QCOMPARE(chips.size(), 3);
+        QCOMPARE(accessibleName(chips[0]), u"Tanlovga qanday ariza beraman?"_qs);
+
+        click(window(), chips[0]);
+        QCOMPARE(fake().lastArguments(u"aiChat"_qs), QVariantList{u"Tanlovga qanday ariza beraman?"_qs});
+        QTRY_VERIFY(!shown(find(page, u"suggestions"_qs)));
+        QCOMPARE(find(page, u"statusLine"_qs)->property("text").toString(), u"yozmoqda…"_qs);
+        QTRY_VERIFY(shown(find(page, u"typingIndicator"_qs)));
+        QVERIFY(!find(page, u"sendButton"_qs)->isEnabled());
+
+        QTRY_VERIFY(textItem(page, u"Profilingizni to'ldiring."_qs));
+        QVERIFY(!shown(find(page, u"typingIndicator"_qs)));
+        QCOMPARE(find(page, u"statusLine"_qs)->property("text").toString(), u"onlayn"_qs);
+        QVERIFY(!shown(find(page, u"suggestions"_qs)));
+    }
+
+    void enterAsksTheTypedQuestion()
+    {
+        fake().fail(u"aiChat"_qs, ApiException::network());
+        show();
+        QQuickItem *field = find(top(nav()), u"composerField"_qs);
+        QTRY_VERIFY(field->hasActiveFocus());
+        QCOMPARE(accessibleName(field), u"Savolingizni yozing…"_qs);
+        type(window(), u"salom"_qs);
+        QTest::keyClick(window(), Qt::Key_Enter);
+        QCOMPARE(fake().lastArguments(u"aiChat"_qs), QVariantList{u"salom"_qs});
+        QTRY_VERIFY(textItem(top(nav()), u"Internet aloqasi yo'q yoki server javob bermadi."_qs));
+        QVERIFY(textItem(top(nav()), u"salom"_qs));
+        QCOMPARE(field->property("text").toString(), QString());
+    }
+};
+
+QTEST_MAIN(AiScreensTest)
+#include "tst_screens.moc"

@@ -1,0 +1,152 @@
+// The notification list in a real window over the fake repository: each
+// kind's look, the unread tint and dot, opening one, marking all, the empty
+// state.
+#include "../dashboard/ScreenTestKit.h"
+
+#include "app/theme/Palette.h"
+
+#include <QColor>
+#include <QTest>
+
+#include <memory>
+
+using namespace ScreenTestKit;
+
+namespace {
+
+AppNotification item(const QString &id, std::optional<QString> type, bool read,
+                     std::optional<QString> createdAt = u"Bugun 09:30"_qs)
+{
+    AppNotification n;
+    n.id = id;
+    n.type = std::move(type);
+    n.title = u"Sarlavha "_qs + id;
+    n.body = u"Matn "_qs + id;
+    if (read)
+        n.read_at = u"2026-12-01"_qs;
+    n.created_at = std::move(createdAt);
+    return n;
+}
+
+NotificationFeed feed(QList<AppNotification> items)
+{
+    NotificationFeed f;
+    f.data = std::move(items);
+    return f;
+}
+
+} // namespace
+
+class NotificationsScreensTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<ScreenHost> m_host;
+
+    QQuickWindow *window() const { return m_host->window(); }
+    Navigator *nav() const { return m_host->navigator(); }
+    FakeRepository &fake() { return m_host->repository(); }
+    QList<QQuickItem *> tiles() { return findAll(top(nav()), u"notificationTile"_qs); }
+
+    void show()
+    {
+        QVERIFY2(m_host->load(u"NotificationsPage"_qs), qPrintable(m_host->errors().join('\n')));
+        window()->show();
+        window()->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(window()));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qInstallMessageHandler(collect);
+        QAccessible::setActive(true);
+    }
+    void init()
+    {
+        warnings().clear();
+        m_host = std::make_unique<ScreenHost>();
+    }
+    void cleanup()
+    {
+        m_host.reset();
+        QVERIFY2(warnings().isEmpty(), qPrintable(warnings().join('\n')));
+    }
+
+    void eachKindItsLookAndTheUnreadMark()
+    {
+        fake().answer(u"notifications"_qs,
+                      feed({item(u"1"_qs, u"support"_qs, false), item(u"2"_qs, u"Contest"_qs, true),
+                            item(u"3"_qs, u"result"_qs, true, std::nullopt)}));
+        show();
+        QTRY_COMPARE(tiles().size(), 3);
+        QVERIFY(textItem(top(nav()), u"Bildirishnomalar"_qs));
+        const QList<QQuickItem *> t = tiles();
+
+        QQuickItem *supportIcon = find(t[0], u"kindIcon"_qs);
+        QCOMPARE(supportIcon->property("name").toString(), u"support_agent"_qs);
+        QCOMPARE(supportIcon->property("color").value<QColor>(), Palette::brightBlue);
+        QVERIFY(shown(find(t[0], u"unreadDot"_qs)));
+        const QColor tint = t[0]->property("backgroundColor").value<QColor>();
+        QVERIFY(qAbs(tint.alphaF() - 0.05) < 0.005);
+        QCOMPARE(tint.rgb(), Palette::primary.rgb());
+
+        QQuickItem *otherIcon = find(t[1], u"kindIcon"_qs);
+        QCOMPARE(otherIcon->property("name").toString(), u"notifications"_qs);
+        QCOMPARE(otherIcon->property("color").value<QColor>(), Palette::slate500);
+        QVERIFY(!shown(find(t[1], u"unreadDot"_qs)));
+        QCOMPARE(t[1]->property("backgroundColor").value<QColor>().alpha(), 255);
+        QVERIFY(textItem(t[1], u"Bugun 09:30"_qs));
+
+        // No time, and no space for it.
+        QVERIFY(!shown(find(t[2], u"createdAt"_qs)));
+        QVERIFY(t[2]->height() < t[1]->height());
+    }
+
+    void openingAnUnreadOneMarksItAndReloads()
+    {
+        fake().answer(u"notifications"_qs, feed({item(u"17"_qs, u"contest"_qs, false)}));
+        fake().answer(u"notifications"_qs, feed({item(u"17"_qs, u"contest"_qs, true)}));
+        fake().answer(u"markNotificationRead"_qs);
+        show();
+        QTRY_COMPARE(tiles().size(), 1);
+        click(window(), tiles()[0]);
+        QTRY_COMPARE(fake().count(u"notifications"_qs), 2);
+        QCOMPARE(fake().lastArguments(u"markNotificationRead"_qs), QVariantList{u"17"_qs});
+        QTRY_COMPARE(tiles().size(), 1);
+        QTRY_VERIFY(!shown(find(tiles()[0], u"unreadDot"_qs)));
+
+        // A read one sends nothing.
+        click(window(), tiles()[0]);
+        QTest::qWait(30);
+        QCOMPARE(fake().count(u"markNotificationRead"_qs), 1);
+    }
+
+    void markAllOnAnEmptyFeedStillSendsAndReloads()
+    {
+        fake().answer(u"notifications"_qs, feed({}));
+        fake().answer(u"markAllNotificationsRead"_qs);
+        show();
+        QTRY_VERIFY(textItem(top(nav()), u"Bildirishnomalar yo'q"_qs));
+        QQuickItem *button = find(top(nav()), u"markAllButton"_qs);
+        QCOMPARE(accessibleName(button), u"Hammasini o'qilgan"_qs);
+        click(window(), button);
+        QTRY_COMPARE(fake().count(u"notifications"_qs), 2);
+        QCOMPARE(fake().count(u"markAllNotificationsRead"_qs), 1);
+        QTRY_VERIFY(textItem(top(nav()), u"Bildirishnomalar yo'q"_qs));
+    }
+
+    void theKeyboardOpensATile()
+    {
+        fake().answer(u"notifications"_qs, feed({item(u"5"_qs, u"attendance"_qs, false)}));
+        fake().answer(u"markNotificationRead"_qs);
+        show();
+        QTRY_COMPARE(tiles().size(), 1);
+        tiles()[0]->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(window(), Qt::Key_Return);
+        QTRY_COMPARE(fake().count(u"markNotificationRead"_qs), 1);
+    }
+};
+
+QTEST_MAIN(NotificationsScreensTest)
+#include "tst_screens.moc"
