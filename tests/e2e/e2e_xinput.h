@@ -28,6 +28,11 @@ public:
     void altLeft();
     // The mouse's back button (X button 8).
     void backButton();
+    // Any key by its X name ("Escape", "5", "at"), with Control or Shift
+    // held when asked.
+    void key(const char *name, bool control = false, bool shift = false);
+    // A left click at a point of the display.
+    void click(int x, int y);
 
 private:
     void tap(unsigned long keysym, std::initializer_list<unsigned long> modifiers = {});
