@@ -3,6 +3,8 @@
 // withdrawal, and a proposal sent from the form that reloads the record.
 #include "../settings/ScreenDriver.h"
 
+#include <QTextOption>
+
 #include <chrono>
 
 using namespace std::chrono_literals;
@@ -152,7 +154,7 @@ private slots:
         QVERIFY(m_d->find("educationBox", form)->isVisible());
         QVERIFY(m_d->find("field_phone", form));
         QVERIFY(m_d->find("field_nationality", form));
-        QCOMPARE(m_d->find("field_graduated", form)->property("wrapMode").toInt(), int(QTextOption::Wrap));
+        QCOMPARE(m_d->find("field_graduated", form)->property("wrapMode").toInt(), int(QTextOption::WrapAtWordBoundaryOrAnywhere));
 
         // Nothing typed: refused here.
         m_d->click(m_d->find("sendButton", form));

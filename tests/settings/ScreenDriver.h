@@ -110,6 +110,12 @@ public:
     {
         QVERIFY(item);
         const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        // Below the fold of a long screen: the keyboard presses it instead.
+        if (button == Qt::LeftButton && !QRectF(QPointF(), window()->size()).contains(centre)) {
+            item->forceActiveFocus(Qt::TabFocusReason);
+            QTest::keyClick(window(), Qt::Key_Space);
+            return;
+        }
         QTest::mouseClick(window(), button, {}, centre.toPoint());
     }
     void clickAt(QPoint point) { QTest::mouseClick(window(), Qt::LeftButton, {}, point); }

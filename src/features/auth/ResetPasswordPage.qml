@@ -25,11 +25,11 @@ FocusScope {
     // Takes the focus off the fields, then resets.
     function reset() {
         focusSink.forceActiveFocus();
-        state.reset();
+        pageState.reset();
     }
 
     ResetPasswordPageState {
-        id: state
+        id: pageState
         repository: RepositoryScope.repository
         onCloseScreen: Navigator.pop()
     }
@@ -84,7 +84,7 @@ FocusScope {
                 label: "Email"
                 leadingIcon: "mail_outline"
                 inputMethodHints: Qt.ImhEmailCharactersOnly
-                onTextChanged: state.email = text
+                onTextChanged: pageState.email = text
                 onAccepted: codeField.forceActiveFocus()
             }
             AppTextField {
@@ -93,32 +93,32 @@ FocusScope {
                 Layout.fillWidth: true
                 label: "Tiklash kodi (token)"
                 leadingIcon: "vpn_key"
-                onTextChanged: state.code = text
+                onTextChanged: pageState.code = text
                 onAccepted: passwordField.forceActiveFocus()
             }
             SecretField {
                 id: passwordField
                 objectName: "passwordField"
                 label: "Yangi parol"
-                onTextChanged: state.password = text
+                onTextChanged: pageState.password = text
                 onAccepted: confirmField.forceActiveFocus()
             }
             SecretField {
                 id: confirmField
                 objectName: "confirmField"
                 label: "Parolni tasdiqlang"
-                onTextChanged: state.confirmation = text
+                onTextChanged: pageState.confirmation = text
                 onAccepted: page.reset()
             }
 
             AppText {
                 objectName: "errorText"
                 Layout.fillWidth: true
-                visible: state.hasError
+                visible: pageState.hasError
                 role: AppTheme.LabelLarge
                 color: AppTheme.danger
                 wrapMode: Text.Wrap
-                text: state.errorText
+                text: pageState.errorText
                 Accessible.role: Accessible.AlertMessage
                 Accessible.name: text
             }
@@ -129,7 +129,7 @@ FocusScope {
                 text: "Tiklash"
                 Accessible.name: text
                 Accessible.onPressAction: resetButton.clicked()
-                busy: state.busy
+                busy: pageState.busy
                 onClicked: page.reset()
                 Keys.onReturnPressed: resetButton.clicked()
                 Keys.onEnterPressed: resetButton.clicked()

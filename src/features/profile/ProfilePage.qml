@@ -100,7 +100,7 @@ Item {
     }
 
     ProfilePageState {
-        id: state
+        id: pageState
         repository: RepositoryScope.repository
         onSignedOut: Navigator.reset("/login")
     }
@@ -152,14 +152,14 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        pending: state.user
-        retry: function() { state.reload() }
+        pending: pageState.user
+        retry: function() { pageState.reload() }
         content: Component {
             Flickable {
                 id: scroller
                 objectName: "profileContent"
 
-                readonly property var summary: state.summary(view.value)
+                readonly property var summary: pageState.summary(view.value)
 
                 contentWidth: width
                 contentHeight: column.implicitHeight + 48
@@ -341,7 +341,7 @@ Item {
                         objectName: "signOutButton"
                         icon.name: "logout"
                         text: "Chiqish"
-                        busy: state.signingOut
+                        busy: pageState.signingOut
                         Accessible.name: text
                         Accessible.onPressAction: signOutButton.clicked()
                         onClicked: signOutDialog.open()
@@ -367,7 +367,7 @@ Item {
                         Layout.fillWidth: true
                         role: AppTheme.BodySmall
                         horizontalAlignment: Text.AlignHCenter
-                        text: state.versionCaption
+                        text: pageState.versionCaption
                     }
                 }
             }
@@ -382,7 +382,7 @@ Item {
         width: Math.min(parent ? parent.width - 48 : 400, 400)
 
         onOpened: confirmButton.forceActiveFocus()
-        onAccepted: state.signOut()
+        onAccepted: pageState.signOut()
 
         AppIcon {
             Layout.alignment: Qt.AlignHCenter

@@ -52,10 +52,10 @@ Item {
                     objectName: "withdrawButton"
                     visible: banner.look.canWithdraw
                     text: "Bekor qilish"
-                    busy: state.withdrawing
+                    busy: pageState.withdrawing
                     Accessible.name: text
                     Accessible.onPressAction: withdrawButton.clicked()
-                    onClicked: state.withdraw()
+                    onClicked: pageState.withdraw()
                     Keys.onReturnPressed: withdrawButton.clicked()
                     Keys.onEnterPressed: withdrawButton.clicked()
                 }
@@ -83,14 +83,14 @@ Item {
     }
 
     RecordPageState {
-        id: state
+        id: pageState
         repository: RepositoryScope.repository
     }
 
     function propose(fields) {
         const proposal = Navigator.push(Qt.resolvedUrl("RecordProposePage.qml"), { editableFields: fields })
         if (proposal)
-            proposal.proposalSent.connect(state.reload)
+            proposal.proposalSent.connect(pageState.reload)
     }
 
     Rectangle {
@@ -112,13 +112,13 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        pending: state.data
-        retry: function() { state.reload() }
+        pending: pageState.data
+        retry: function() { pageState.reload() }
         content: Component {
             Item {
                 id: body
 
-                readonly property var model: state.view(view.value)
+                readonly property var model: pageState.view(view.value)
 
                 EmptyState {
                     objectName: "recordEmpty"

@@ -18,7 +18,7 @@ Item {
     signal proposalSent()
 
     RecordProposePageState {
-        id: state
+        id: pageState
         repository: RepositoryScope.repository
         editableFields: page.editableFields
         onSent: {
@@ -100,7 +100,7 @@ Item {
 
             ColumnLayout {
                 Layout.fillWidth: true
-                visible: state.offersEducation
+                visible: pageState.offersEducation
                 spacing: 6
 
                 AppText {
@@ -112,10 +112,10 @@ Item {
                     objectName: "educationBox"
                     Layout.fillWidth: true
                     implicitHeight: 48
-                    model: state.educationLevels
+                    model: pageState.educationLevels
                     textRole: "label"
                     valueRole: "code"
-                    currentIndex: state.educationIndex
+                    currentIndex: pageState.educationIndex
                     displayText: currentIndex < 0 ? "" : currentText
                     font: AppTheme.fieldFont
                     background: Rectangle {
@@ -135,13 +135,13 @@ Item {
                         elide: Text.ElideRight
                     }
                     Accessible.name: "Ma'lumoti"
-                    onActivated: index => state.educationIndex = index
+                    onActivated: index => pageState.educationIndex = index
                 }
             }
 
             Repeater {
                 id: fieldRepeater
-                model: state.fields
+                model: pageState.fields
                 delegate: AppTextField {
                     id: field
 
@@ -153,7 +153,7 @@ Item {
                     wrapMode: modelData.multiline ? TextInput.Wrap : TextInput.NoWrap
                     implicitHeight: modelData.multiline ? 84 : 56
                     verticalAlignment: modelData.multiline ? TextInput.AlignTop : TextInput.AlignVCenter
-                    onTextChanged: state.setValue(modelData.key, text)
+                    onTextChanged: pageState.setValue(modelData.key, text)
                 }
             }
         }
@@ -174,10 +174,10 @@ Item {
             y: 16
             width: Math.min(footer.width - 48, 720)
             text: "Taklif yuborish"
-            busy: state.sending
+            busy: pageState.sending
             Accessible.name: text
             Accessible.onPressAction: sendButton.clicked()
-            onClicked: state.submit()
+            onClicked: pageState.submit()
             Keys.onReturnPressed: sendButton.clicked()
             Keys.onEnterPressed: sendButton.clicked()
             // The spinner stays white on the disabled button.

@@ -89,7 +89,7 @@ Item {
     }
 
     SessionsPageState {
-        id: state
+        id: pageState
         repository: RepositoryScope.repository
     }
 
@@ -112,13 +112,13 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        pending: state.sessions
-        retry: function() { state.reload() }
+        pending: pageState.sessions
+        retry: function() { pageState.reload() }
         content: Component {
             Item {
                 id: body
 
-                readonly property var tiles: state.tiles(view.value)
+                readonly property var tiles: pageState.loadedTiles()
 
                 EmptyState {
                     objectName: "sessionsEmpty"
@@ -169,7 +169,7 @@ Item {
 
         title: "Qurilmadan chiqarish"
         onOpened: revokeNo.forceActiveFocus()
-        onAccepted: state.revoke(sessionId)
+        onAccepted: pageState.revoke(sessionId)
 
         actions: [
             TextButton {

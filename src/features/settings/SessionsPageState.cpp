@@ -42,6 +42,11 @@ QVariantList SessionsPageState::tiles(const QVariant &sessions)
     return tilesOf(sessions.value<QList<DeviceSession>>());
 }
 
+QVariantList SessionsPageState::loadedTiles() const
+{
+    return m_sessions && m_sessions->isDone() ? tiles(m_sessions->value()) : QVariantList();
+}
+
 void SessionsPageState::reload()
 {
     if (!m_repository)

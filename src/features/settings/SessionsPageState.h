@@ -33,6 +33,9 @@ public:
     // One {id, name, current, lastUsed, question} map per device, in order.
     static QVariantList tilesOf(const QList<DeviceSession> &sessions);
     Q_INVOKABLE static QVariantList tiles(const QVariant &sessions);
+    // The tiles of the loaded list (empty while it is not loaded). Read in
+    // C++: the list would not survive a trip through QML as a QVariant.
+    Q_INVOKABLE QVariantList loadedTiles() const;
     // The dialog's question about one device, its name in double quotes.
     Q_INVOKABLE static QString revokeQuestion(const QString &deviceName);
 

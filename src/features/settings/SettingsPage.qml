@@ -159,7 +159,7 @@ Item {
     }
 
     SettingsPageState {
-        id: state
+        id: pageState
         repository: RepositoryScope.repository
         onAccountDeleted: Navigator.reset("/login")
     }
@@ -205,7 +205,7 @@ Item {
                     spacing: 0
 
                     Repeater {
-                        model: state.themeOptions
+                        model: pageState.themeOptions
                         delegate: ColumnLayout {
                             id: themeItem
 
@@ -243,13 +243,13 @@ Item {
                         objectName: "pushLine"
                         iconName: "notifications_none"
                         title: "Push bildirishnomalar"
-                        subtitle: state.pushSubtitle
-                        busy: state.pushBusy
-                        checked: state.pushOn
+                        subtitle: pageState.pushSubtitle
+                        busy: pageState.pushBusy
+                        checked: pageState.pushOn
                         onToggled: on => {
-                            state.togglePush(on)
+                            pageState.togglePush(on)
                             // The switch shows what the server agreed to.
-                            pushLine.checked = Qt.binding(() => state.pushOn)
+                            pushLine.checked = Qt.binding(() => pageState.pushOn)
                         }
                     }
                     Div {}
@@ -257,8 +257,8 @@ Item {
                         objectName: "emailLine"
                         iconName: "mail_outline"
                         title: "Email xabarnomalar"
-                        checked: state.emailOn
-                        onToggled: on => state.emailOn = on
+                        checked: pageState.emailOn
+                        onToggled: on => pageState.emailOn = on
                     }
                 }
             }
@@ -287,14 +287,14 @@ Item {
                         text: "Kirilgan qurilmalar"
                         onClicked: Navigator.open("/sessions")
                     }
-                    Div { visible: state.supportEmail !== "" }
+                    Div { visible: pageState.supportEmail !== "" }
                     NavLine {
                         objectName: "supportLine"
-                        visible: state.supportEmail !== ""
+                        visible: pageState.supportEmail !== ""
                         iconName: "support_agent"
                         trailingIcon: "open_in_new"
-                        text: state.supportEmail
-                        onClicked: state.openSupport()
+                        text: pageState.supportEmail
+                        onClicked: pageState.openSupport()
                     }
                 }
             }
@@ -340,7 +340,7 @@ Item {
                 objectName: "deleteButton"
                 icon.name: "delete_outline"
                 text: "Akkauntni o'chirish"
-                busy: state.deleting
+                busy: pageState.deleting
                 Accessible.name: text
                 Accessible.onPressAction: deleteButton.clicked()
                 onClicked: deleteDialog.open()
@@ -367,7 +367,7 @@ Item {
                 Layout.fillWidth: true
                 role: AppTheme.BodySmall
                 horizontalAlignment: Text.AlignHCenter
-                text: state.versionCaption
+                text: pageState.versionCaption
             }
         }
     }
@@ -381,7 +381,7 @@ Item {
         text: "Bu amal qaytarib bo'lmaydi. Barcha ma'lumotlaringiz o'chiriladi. Davom etasizmi?"
 
         onOpened: deleteCancel.forceActiveFocus()
-        onAccepted: state.deleteAccount()
+        onAccepted: pageState.deleteAccount()
 
         actions: [
             TextButton {
