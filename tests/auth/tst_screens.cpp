@@ -299,6 +299,7 @@ private slots:
         show(u"LoginPage"_qs);
         FakeRepository &fake = m_host->repository();
         fake.answer(u"forgotPassword"_qs);
+        QQuickItem *login = top();
         QTRY_VERIFY(find(top(), "loginField")->hasActiveFocus());
         type(u" ism@xodim.uz "_qs);
         QObject *dialog = find<QObject>(top(), "resetDialog");
@@ -312,7 +313,9 @@ private slots:
         QTRY_VERIFY(Messages::instance().isShown());
         QCOMPARE(Messages::instance().text(), u"Tiklash havolasi yuborildi"_qs);
         QCOMPARE(fake.lastArguments(u"forgotPassword"_qs), QVariantList{u"ism@xodim.uz"_qs});
-        QVERIFY(!find(top(), "errorBox")->isVisible());
+        // The screen that takes the mailed code opens on top of this one.
+        QTRY_COMPARE(nav()->currentRoute(), u"/reset-password"_qs);
+        QVERIFY(!find(login, "errorBox")->isVisible());
     }
 
     void forcedChangeCannotBeLeft_data()

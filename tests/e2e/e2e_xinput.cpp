@@ -113,6 +113,29 @@ void XInput::altLeft()
     tap(XK_Left, {XK_Alt_L});
 }
 
+void XInput::key(const char *name, bool control, bool shift)
+{
+    const unsigned long keysym = XStringToKeysym(name);
+    if (control && shift)
+        tap(keysym, {XK_Control_L, XK_Shift_L});
+    else if (control)
+        tap(keysym, {XK_Control_L});
+    else if (shift)
+        tap(keysym, {XK_Shift_L});
+    else
+        tap(keysym);
+}
+
+void XInput::click(int x, int y)
+{
+    Display *d = m_api->display;
+    m_api->motion(d, -1, x, y, CurrentTime);
+    settle(d);
+    m_api->button(d, 1, True, CurrentTime);
+    m_api->button(d, 1, False, CurrentTime);
+    settle(d);
+}
+
 void XInput::backButton()
 {
     Display *d = m_api->display;
@@ -129,16 +152,6 @@ void XInput::escape()
 void XInput::ctrl(char key)
 {
     tap(static_cast<unsigned char>(key), {XK_Control_L});
-}
-
-void XInput::click(int x, int y)
-{
-    Display *d = m_api->display;
-    m_api->motion(d, -1, x, y, CurrentTime);
-    settle(d);
-    m_api->button(d, 1, True, CurrentTime);
-    m_api->button(d, 1, False, CurrentTime);
-    settle(d);
 }
 
 void XInput::wheelDown(int x, int y, int steps)

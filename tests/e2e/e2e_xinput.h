@@ -35,6 +35,9 @@ public:
     void click(int x, int y);
     // Turns the mouse wheel down (X button 5) over a point.
     void wheelDown(int x, int y, int steps);
+    // Any key by its X name ("Escape", "5", "at"), with Control or Shift
+    // held when asked.
+    void key(const char *name, bool control = false, bool shift = false);
 
 private:
     void tap(unsigned long keysym, std::initializer_list<unsigned long> modifiers = {});

@@ -140,6 +140,8 @@ FocusScope {
         onSignedIn: Navigator.replace("/home")
         onPasswordChangeRequired: Navigator.push(Qt.resolvedUrl("ChangePasswordPage.qml"), { forced: true })
         onCodeRequested: codeDialog.open()
+        // The code the e-mail brings is typed on the reset screen.
+        onResetRequested: Navigator.open("/reset-password")
     }
 
     Rectangle {

@@ -187,6 +187,9 @@ QCoro::Task<> LoginPageState::runReset(QString email)
     } catch (...) {
         sent = false;
     }
-    if (self)
-        Messages::instance().show(sent ? resetSent() : resetFailed());
+    if (!self)
+        co_return;
+    Messages::instance().show(sent ? resetSent() : resetFailed());
+    if (sent)
+        Q_EMIT self->resetRequested();
 }

@@ -96,6 +96,8 @@ Q_SIGNALS:
     void passwordChangeRequired();
     // Show the code dialog.
     void codeRequested();
+    // The reset link went out: open the screen that takes its code.
+    void resetRequested();
 
 private:
     void setBusy(bool busy);

@@ -1,0 +1,147 @@
+#include "RecordPageState.h"
+
+#include "app/RepositoryScope.h"
+#include "app/theme/Palette.h"
+#include "core/widgets/Messages.h"
+#include "data/api/ApiException.h"
+#include "data/repositories/ZelvaroRepository.h"
+
+namespace {
+
+QVariantMap row(const QString &label, const QString &value)
+{
+    return {{QStringLiteral("label"), label}, {QStringLiteral("value"), value}};
+}
+
+void addIf(QVariantList &rows, const QString &label, const std::optional<QString> &value)
+{
+    if (value)
+        rows.append(row(label, *value));
+}
+
+} // namespace
+
+RecordPageState::RecordPageState(QObject *parent) : QObject(parent) {}
+
+void RecordPageState::setRepository(RepositoryHandle *repository)
+{
+    if (m_repository == repository)
+        return;
+    m_repository = repository;
+    Q_EMIT repositoryChanged();
+    if (m_repository)
+        reload();
+}
+
+void RecordPageState::reload()
+{
+    if (!m_repository)
+        return;
+    if (m_data)
+        m_data->deleteLater();
+    m_data = Pending::track((*m_repository)->record(), this);
+    Q_EMIT dataChanged();
+}
+
+QVariantList RecordPageState::rowsOf(const PersonnelRecord &record)
+{
+    QVariantList rows;
+    rows.append(row(QStringLiteral("F.I.O."), record.full_name));
+    addIf(rows, QStringLiteral("Tug'ilgan sana"), record.birth_date);
+    addIf(rows, QStringLiteral("Lavozim"), record.current_position);
+    addIf(rows, QStringLiteral("Lavozimda (dan)"), record.position_since);
+    if (record.organization)
+        rows.append(row(QStringLiteral("Tashkilot"), record.organization->name));
+    addIf(rows, QStringLiteral("Yashash joyi"), record.residence);
+    for (const auto &[name, value] : record.extra)
+        rows.append(row(name, value));
+    return rows;
+}
+
+QVariantMap RecordPageState::bannerOf(const PendingChange &change)
+{
+    QString title = QStringLiteral("Taklif ko'rib chiqilmoqda");
+    QColor tone = Palette::warning;
+    if (change.status == u"rejected") {
+        title = QStringLiteral("Taklif rad etildi");
+        tone = Palette::danger;
+    } else if (change.status == u"approved") {
+        title = QStringLiteral("Taklif tasdiqlandi");
+        tone = Palette::success;
+    }
+    QString reason;
+    if (change.status == u"rejected" && change.rejection_reason &&
+        !change.rejection_reason->isEmpty())
+        reason = QStringLiteral("Sabab: ") + *change.rejection_reason;
+    return {
+        {QStringLiteral("title"), title},
+        {QStringLiteral("tone"), tone},
+        {QStringLiteral("canWithdraw"), change.status == u"pending"},
+        {QStringLiteral("changes"), change.changes.isEmpty()
+                                        ? QString()
+                                        : QStringLiteral("O'zgartirilgan: ") + change.changes},
+        {QStringLiteral("reason"), reason},
+    };
+}
+
+QVariantMap RecordPageState::viewOf(const RecordData &data)
+{
+    if (!data.record)
+        return {{QStringLiteral("empty"), true}};
+    QVariantMap view{
+        {QStringLiteral("empty"), false},
+        {QStringLiteral("rows"), rowsOf(*data.record)},
+        {QStringLiteral("updated"), data.record->updated_at
+                                        ? QStringLiteral("Yangilangan: ") + *data.record->updated_at
+                                        : QString()},
+        {QStringLiteral("hasBanner"), data.pending_change.has_value()},
+        {QStringLiteral("canPropose"),
+         !data.editable_fields.isEmpty() && !data.pending_change.has_value()},
+        {QStringLiteral("editableFields"), data.editable_fields},
+    };
+    if (data.pending_change)
+        view.insert(QStringLiteral("banner"), bannerOf(*data.pending_change));
+    return view;
+}
+
+QVariantMap RecordPageState::view(const QVariant &data)
+{
+    return viewOf(data.value<RecordData>());
+}
+
+void RecordPageState::setWithdrawing(bool value)
+{
+    if (m_withdrawing == value)
+        return;
+    m_withdrawing = value;
+    Q_EMIT withdrawingChanged();
+}
+
+void RecordPageState::withdraw()
+{
+    if (m_withdrawing || !m_repository)
+        return;
+    runWithdraw();
+}
+
+QCoro::Task<> RecordPageState::runWithdraw()
+{
+    QPointer<RecordPageState> self(this);
+    ZelvaroRepository *repository = m_repository->get();
+    setWithdrawing(true);
+    bool done = false;
+    try {
+        co_await repository->cancelRecordChange();
+        done = true;
+    } catch (const ApiException &e) {
+        if (self)
+            Messages::instance().show(e.firstError());
+    } catch (...) {
+        // Nothing to show for an answer we could not read.
+    }
+    if (!self)
+        co_return;
+    self->setWithdrawing(false);
+    if (done)
+        self->reload();
+}

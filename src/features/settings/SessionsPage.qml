@@ -1,0 +1,199 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Zelvaro
+
+// The devices the user is signed in on; any but this one can be signed out.
+Item {
+    id: page
+    objectName: "sessionsPage"
+
+    component SessionTile: AppCard {
+        id: tile
+
+        required property var modelData
+
+        readonly property color tone: modelData.current ? AppTheme.success : AppTheme.slate500
+
+        Layout.fillWidth: true
+        padding: 12
+
+        RowLayout {
+            width: parent.width
+            spacing: 12
+
+            Rectangle {
+                implicitWidth: 40
+                implicitHeight: 40
+                radius: 12
+                antialiasing: true
+                color: AppTheme.tint(tile.tone, 0.12)
+
+                AppIcon {
+                    anchors.centerIn: parent
+                    name: tile.modelData.current ? "smartphone" : "devices"
+                    size: 20
+                    color: tile.tone
+                }
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 2
+
+                AppText {
+                    Layout.fillWidth: true
+                    role: AppTheme.TitleSmall
+                    elide: Text.ElideRight
+                    text: tile.modelData.name
+                }
+                AppText {
+                    Layout.fillWidth: true
+                    role: AppTheme.BodySmall
+                    elide: Text.ElideRight
+                    text: tile.modelData.lastUsed
+                }
+            }
+            StatusPill {
+                objectName: "currentPill"
+                visible: tile.modelData.current
+                text: "Joriy"
+                color: AppTheme.success
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+            T.Button {
+                id: revokeButton
+                objectName: "revokeButton"
+                visible: !tile.modelData.current
+                implicitWidth: 40
+                implicitHeight: 40
+                Accessible.name: "Qurilmadan chiqarish: " + tile.modelData.name
+                Accessible.onPressAction: revokeButton.clicked()
+                onClicked: revokeDialog.ask(tile.modelData)
+                Keys.onReturnPressed: revokeButton.clicked()
+                Keys.onEnterPressed: revokeButton.clicked()
+
+                background: Rectangle {
+                    radius: width / 2
+                    antialiasing: true
+                    color: AppTheme.tint(AppTheme.danger, revokeButton.down ? 0.12 : revokeButton.hovered || revokeButton.visualFocus ? 0.06 : 0)
+                }
+                contentItem: AppIcon {
+                    name: "logout"
+                    size: 22
+                    color: AppTheme.danger
+                }
+            }
+        }
+    }
+
+    SessionsPageState {
+        id: pageState
+        repository: RepositoryScope.repository
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: AppTheme.background
+    }
+
+    TopBar {
+        id: topBar
+        objectName: "topBar"
+        width: parent.width
+        title: "Kirilgan qurilmalar"
+    }
+
+    AsyncView {
+        id: view
+        objectName: "sessionsView"
+        anchors.top: topBar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        pending: pageState.sessions
+        retry: function() { pageState.reload() }
+        content: Component {
+            Item {
+                id: body
+
+                readonly property var tiles: pageState.loadedTiles()
+
+                EmptyState {
+                    objectName: "sessionsEmpty"
+                    anchors.fill: parent
+                    visible: body.tiles.length === 0
+                    icon: "devices"
+                    title: "Qurilmalar yo'q"
+                }
+
+                Flickable {
+                    id: scroller
+                    anchors.fill: parent
+                    visible: body.tiles.length > 0
+                    contentWidth: width
+                    contentHeight: column.implicitHeight + 32
+                    boundsBehavior: Flickable.StopAtBounds
+                    clip: true
+
+                    ColumnLayout {
+                        id: column
+                        x: (scroller.width - width) / 2
+                        y: 16
+                        width: Math.min(scroller.width - 48, 720)
+                        spacing: 8
+
+                        Repeater {
+                            model: body.tiles
+                            delegate: SessionTile {}
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    // Asks before signing a device out; Escape or a click outside is a no.
+    AppDialog {
+        id: revokeDialog
+        objectName: "revokeDialog"
+
+        property string sessionId
+
+        function ask(session) {
+            sessionId = session.id
+            text = session.question
+            open()
+        }
+
+        title: "Qurilmadan chiqarish"
+        onOpened: revokeNo.forceActiveFocus()
+        onAccepted: pageState.revoke(sessionId)
+
+        actions: [
+            TextButton {
+                id: revokeNo
+                objectName: "revokeNo"
+                text: "Yo'q"
+                Accessible.name: text
+                Accessible.onPressAction: revokeNo.clicked()
+                onClicked: revokeDialog.reject()
+                Keys.onReturnPressed: revokeNo.clicked()
+                Keys.onEnterPressed: revokeNo.clicked()
+            },
+            FilledButton {
+                id: revokeYes
+                objectName: "revokeYes"
+                implicitHeight: 44
+                color: AppTheme.danger
+                text: "Chiqarish"
+                Accessible.name: text
+                Accessible.onPressAction: revokeYes.clicked()
+                onClicked: revokeDialog.accept()
+                Keys.onReturnPressed: revokeYes.clicked()
+                Keys.onEnterPressed: revokeYes.clicked()
+            }
+        ]
+    }
+}

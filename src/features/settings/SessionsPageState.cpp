@@ -1,0 +1,79 @@
+#include "SessionsPageState.h"
+
+#include "app/RepositoryScope.h"
+#include "data/repositories/ZelvaroRepository.h"
+
+#include <QVariantMap>
+
+SessionsPageState::SessionsPageState(QObject *parent) : QObject(parent) {}
+
+void SessionsPageState::setRepository(RepositoryHandle *repository)
+{
+    if (m_repository == repository)
+        return;
+    m_repository = repository;
+    Q_EMIT repositoryChanged();
+    if (m_repository)
+        reload();
+}
+
+QString SessionsPageState::revokeQuestion(const QString &deviceName)
+{
+    return QLatin1Char('"') + deviceName + QStringLiteral("\" qurilmasidan chiqasizmi?");
+}
+
+QVariantList SessionsPageState::tilesOf(const QList<DeviceSession> &sessions)
+{
+    QVariantList tiles;
+    for (const DeviceSession &s : sessions) {
+        tiles.append(QVariantMap{
+            {QStringLiteral("id"), s.id},
+            {QStringLiteral("name"), s.device_name},
+            {QStringLiteral("current"), s.current},
+            {QStringLiteral("lastUsed"), s.last_used_at.value_or(QString())},
+            {QStringLiteral("question"), revokeQuestion(s.device_name)},
+        });
+    }
+    return tiles;
+}
+
+QVariantList SessionsPageState::tiles(const QVariant &sessions)
+{
+    return tilesOf(sessions.value<QList<DeviceSession>>());
+}
+
+QVariantList SessionsPageState::loadedTiles() const
+{
+    return m_sessions && m_sessions->isDone() ? tiles(m_sessions->value()) : QVariantList();
+}
+
+void SessionsPageState::reload()
+{
+    if (!m_repository)
+        return;
+    if (m_sessions)
+        m_sessions->deleteLater();
+    m_sessions = Pending::track((*m_repository)->sessions(), this);
+    Q_EMIT sessionsChanged();
+}
+
+void SessionsPageState::revoke(const QString &id)
+{
+    if (!m_repository)
+        return;
+    runRevoke(id);
+}
+
+QCoro::Task<> SessionsPageState::runRevoke(QString id)
+{
+    QPointer<SessionsPageState> self(this);
+    ZelvaroRepository *repository = m_repository->get();
+    try {
+        co_await repository->revokeSession(std::move(id));
+    } catch (...) {
+        // Signing another device out reports nothing when it fails.
+        co_return;
+    }
+    if (self)
+        self->reload();
+}
