@@ -170,6 +170,12 @@ void MonthDistributionGeometry::setStats(const MonthStats &stats)
     Q_EMIT geometryChanged();
 }
 
+void MonthDistributionGeometry::setStatsValue(const QVariant &stats)
+{
+    setStats(stats.metaType() == QMetaType::fromType<MonthStats>() ? stats.value<MonthStats>()
+                                                                   : MonthStats());
+}
+
 void MonthDistributionGeometry::setBarWidth(double width)
 {
     if (m_barWidth == width)

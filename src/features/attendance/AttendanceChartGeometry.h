@@ -101,7 +101,8 @@ class MonthDistributionGeometry : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(MonthStats stats READ stats WRITE setStats NOTIFY statsChanged)
+    // A MonthStats; anything else counts as an empty month.
+    Q_PROPERTY(QVariant stats READ statsValue WRITE setStatsValue NOTIFY statsChanged)
     Q_PROPERTY(double barWidth READ barWidth WRITE setBarWidth NOTIFY barWidthChanged)
     Q_PROPERTY(qint64 total READ total NOTIFY statsChanged)
     Q_PROPERTY(QString totalText READ totalText NOTIFY statsChanged)
@@ -115,6 +116,8 @@ public:
 
     MonthStats stats() const { return m_stats; }
     void setStats(const MonthStats &stats);
+    QVariant statsValue() const { return QVariant::fromValue(m_stats); }
+    void setStatsValue(const QVariant &stats);
     double barWidth() const { return m_barWidth; }
     void setBarWidth(double width);
 

@@ -20,15 +20,17 @@ void AttendanceHistoryPageState::reload()
     if (m_pending)
         m_pending->deleteLater();
     m_days.clear();
-    m_pending = Pending::track((*m_repository)->attendance(), this);
-    connect(m_pending, &Pending::changed, this, &AttendanceHistoryPageState::takeDays);
+    Pending *pending = Pending::track((*m_repository)->attendance(), this);
+    m_pending = pending;
+    // An answer at hand has settled it already.
+    connect(pending, &Pending::changed, this, [this, pending] { takeDays(pending); });
+    takeDays(pending);
     Q_EMIT pendingChanged();
     Q_EMIT daysChanged();
 }
 
-void AttendanceHistoryPageState::takeDays()
+void AttendanceHistoryPageState::takeDays(Pending *pending)
 {
-    auto *pending = qobject_cast<Pending *>(sender());
     if (pending != m_pending || !pending->isDone())
         return;
     m_days = pending->value().value<AttendanceData>().historyList();

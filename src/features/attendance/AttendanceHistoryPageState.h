@@ -35,7 +35,7 @@ Q_SIGNALS:
     void daysChanged();
 
 private:
-    void takeDays();
+    void takeDays(Pending *pending);
 
     QPointer<RepositoryHandle> m_repository;
     QPointer<Pending> m_pending;

@@ -36,16 +36,18 @@ void AttendancePageState::reload()
     m_loadedOn = m_today();
     if (m_pending)
         m_pending->deleteLater();
-    m_pending = Pending::track((*m_repository)->attendance(), this);
-    connect(m_pending, &Pending::changed, this, &AttendancePageState::takeOverview);
+    Pending *pending = Pending::track((*m_repository)->attendance(), this);
+    m_pending = pending;
+    // An answer at hand has settled it already.
+    connect(pending, &Pending::changed, this, [this, pending] { takeOverview(pending); });
+    takeOverview(pending);
     Q_EMIT pendingChanged();
     Q_EMIT overviewChanged();
     Q_EMIT cardChanged();
 }
 
-void AttendancePageState::takeOverview()
+void AttendancePageState::takeOverview(Pending *pending)
 {
-    auto *pending = qobject_cast<Pending *>(sender());
     if (pending != m_pending || !pending->isDone())
         return;
     m_overview = pending->value().value<AttendanceData>();
@@ -209,7 +211,12 @@ QCoro::Task<> AttendancePageState::mark(bool checkIn)
     ZelvaroRepository *repository = m_repository->get();
     setBusy(true);
     try {
-        AttendanceDay day = co_await (checkIn ? repository->checkIn() : repository->checkOut());
+        // Two statements: g++ 12 mishandles a co_await over a conditional.
+        AttendanceDay day;
+        if (checkIn)
+            day = co_await repository->checkIn();
+        else
+            day = co_await repository->checkOut();
         if (self) {
             self->m_override = std::move(day);
             Q_EMIT self->cardChanged();

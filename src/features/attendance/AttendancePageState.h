@@ -108,7 +108,7 @@ Q_SIGNALS:
 private:
     bool reloadIfDateMoved();
     void setBusy(bool busy);
-    void takeOverview();
+    void takeOverview(Pending *pending);
     QCoro::Task<> mark(bool checkIn);
 
     QPointer<RepositoryHandle> m_repository;
