@@ -138,7 +138,7 @@ private slots:
         QCOMPARE(text(find(top(), "todayTitle")), u"Bugun"_qs);
         QCOMPARE(text(cardButton()), u"Ishni boshlash"_qs);
         QVERIFY(!find(top(), "facePill")->isVisible());
-        QCOMPARE(findAll(top(), "recentDay").size(), 5);
+        QCOMPARE(find<QObject>(top(), "recentDays")->property("count").toInt(), 5);
         QCOMPARE(text(find(top(), "monthTotal")), u"21 kun"_qs);
         QCOMPARE(findAll(find(top(), "weeklyChart"), "bar").size(), 12);
         QCOMPARE(text(find(top(), "weeklyAverage")), u"O'rtacha 8.5 s"_qs);

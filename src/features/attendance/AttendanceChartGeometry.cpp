@@ -1,5 +1,7 @@
 #include "AttendanceChartGeometry.h"
 
+#include <QJSValue>
+
 #include <algorithm>
 #include <cmath>
 
@@ -172,8 +174,22 @@ void MonthDistributionGeometry::setStats(const MonthStats &stats)
 
 void MonthDistributionGeometry::setStatsValue(const QVariant &stats)
 {
-    setStats(stats.metaType() == QMetaType::fromType<MonthStats>() ? stats.value<MonthStats>()
-                                                                   : MonthStats());
+    QVariant value = stats;
+    if (value.metaType() == QMetaType::fromType<QJSValue>())
+        value = value.value<QJSValue>().toVariant();
+    if (value.metaType() == QMetaType::fromType<MonthStats>()) {
+        setStats(value.value<MonthStats>());
+        return;
+    }
+    // QML may hand the record over as a plain map of its fields.
+    const QVariantMap map = value.toMap();
+    MonthStats read;
+    read.present = map.value(QStringLiteral("present")).toLongLong();
+    read.late = map.value(QStringLiteral("late")).toLongLong();
+    read.absent = map.value(QStringLiteral("absent")).toLongLong();
+    read.half_day = map.value(QStringLiteral("half_day")).toLongLong();
+    read.excused = map.value(QStringLiteral("excused")).toLongLong();
+    setStats(read);
 }
 
 void MonthDistributionGeometry::setBarWidth(double width)

@@ -54,8 +54,8 @@ FocusScope {
                         spacing: 8
                         clip: true
                         boundsBehavior: Flickable.StopAtBounds
-                        header: Item { height: 24 }
-                        footer: Item { height: 24 }
+                        topMargin: 24
+                        bottomMargin: 24
 
                         delegate: AttendanceRow {
                             required property var modelData

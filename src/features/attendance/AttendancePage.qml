@@ -321,7 +321,7 @@ FocusScope {
                         MonthDistributionChart {
                             objectName: "monthChart"
                             Layout.fillWidth: true
-                            stats: state.monthStats
+                            stats: state.monthCounts
                         }
                         ColumnLayout {
                             Layout.fillWidth: true

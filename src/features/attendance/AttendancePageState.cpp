@@ -95,6 +95,16 @@ MonthStats AttendancePageState::monthStats() const
     return m_overview ? m_overview->month_stats : MonthStats();
 }
 
+QVariantMap AttendancePageState::monthCounts() const
+{
+    const MonthStats stats = monthStats();
+    return {{QStringLiteral("present"), stats.present},
+            {QStringLiteral("late"), stats.late},
+            {QStringLiteral("absent"), stats.absent},
+            {QStringLiteral("half_day"), stats.half_day},
+            {QStringLiteral("excused"), stats.excused}};
+}
+
 std::optional<AttendanceDay> AttendancePageState::shownDay() const
 {
     if (m_override)

@@ -33,7 +33,8 @@ class AttendancePageState : public QObject
     // The last overview's parts, for the charts and the recent days.
     Q_PROPERTY(QVariantList history READ history NOTIFY overviewChanged)
     Q_PROPERTY(QVariantList recentDays READ recentDays NOTIFY overviewChanged)
-    Q_PROPERTY(MonthStats monthStats READ monthStats NOTIFY overviewChanged)
+    // The month's counts by field name, for the month chart.
+    Q_PROPERTY(QVariantMap monthCounts READ monthCounts NOTIFY overviewChanged)
 
     // Today's card.
     Q_PROPERTY(QString todayTitle READ todayTitle NOTIFY cardChanged)
@@ -62,6 +63,7 @@ public:
     QVariantList history() const;
     QVariantList recentDays() const;
     MonthStats monthStats() const;
+    QVariantMap monthCounts() const;
 
     // The day the card shows: the last check-in or check-out's answer, else
     // the overview's today.

@@ -7,7 +7,7 @@ import Zelvaro
 AppCard {
     id: root
 
-    // A MonthStats.
+    // A MonthStats, or its counts by field name.
     required property var stats
     readonly property alias geometry: geometry
 
