@@ -6,13 +6,16 @@ import Zelvaro
 // message and `retry` when it failed, and an instance of `content` once it is
 // done. The content reads the result as this view's `value` (or from its
 // screen's state). Replacing `pending` shows the spinner again; the old
-// content goes at once.
+// content goes at once. F5 and Ctrl+R call `retry` while the view is visible
+// (ReloadKey: a view inside another one leaves the keys to the outer view).
 Item {
     id: root
 
     property Pending pending
     property Component content
     property var retry: null
+    // False leaves F5 and Ctrl+R to the rest of the screen.
+    property bool reloadKey: true
     readonly property var value: pending ? pending.value : undefined
     readonly property bool done: pending !== null && pending.done
     readonly property bool failed: pending !== null && pending.failed
@@ -40,6 +43,12 @@ Item {
 
     onDoneChanged: rebuild()
     onContentChanged: rebuild()
+
+    ReloadKey {
+        view: root
+        enabled: root.reloadKey && typeof root.retry === "function"
+        onActivated: root.retry()
+    }
 
     Item {
         id: waitingView

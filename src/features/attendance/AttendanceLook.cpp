@@ -1,0 +1,33 @@
+#include "AttendanceLook.h"
+
+#include "AttendanceChartGeometry.h"
+
+QString AttendanceLook::dayShort(const QString &dayName)
+{
+    return AttendanceChart::shortDayName(dayName);
+}
+
+QString AttendanceLook::time(const QVariant &time)
+{
+    if (time.isNull() || !time.isValid())
+        return AttendanceLook::time(std::optional<QString>());
+    return AttendanceLook::time(std::optional<QString>(time.toString()));
+}
+
+QString AttendanceLook::time(const std::optional<QString> &time)
+{
+    return time ? *time : QStringLiteral("--:--");
+}
+
+QString AttendanceLook::dateLine(const QVariant &day)
+{
+    return dateLine(day.value<AttendanceDay>());
+}
+
+QString AttendanceLook::dateLine(const AttendanceDay &day)
+{
+    if (day.worked_hours && *day.worked_hours > 0)
+        return day.date + QStringLiteral(" · ") + QString::number(*day.worked_hours, 'f', 1) +
+               QStringLiteral(" soat");
+    return day.date;
+}

@@ -1,0 +1,284 @@
+// The attendance screens in a real window over the fake repository: the
+// card's button and the charts, F5, the way to the history, the Face ID
+// branch with its return value, and the setup's explanation dialog.
+#include "ScreenHost.h"
+
+#include "app/Navigator.h"
+#include "core/widgets/Messages.h"
+#include "features/attendance/AttendancePageState.h"
+
+#include <QAccessible>
+#include <QPointer>
+#include <QQuickItem>
+#include <QTest>
+
+#include <chrono>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+QStringList g_warnings;
+
+void collect(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg)
+        g_warnings.append(message);
+}
+
+template <typename T = QQuickItem>
+T *find(QObject *root, const char *name)
+{
+    return root ? root->findChild<T *>(QLatin1String(name)) : nullptr;
+}
+
+template <typename T = QQuickItem>
+QList<T *> findAll(QObject *root, const char *name)
+{
+    return root ? root->findChildren<T *>(QLatin1String(name)) : QList<T *>();
+}
+
+QQuickItem *inDialog(QObject *dialog, const char *name)
+{
+    QQuickItem *item = find(dialog, name);
+    return item ? item : find(dialog->property("contentItem").value<QQuickItem *>(), name);
+}
+
+AttendanceDay dayOf(std::optional<QString> in, std::optional<QString> out)
+{
+    AttendanceDay d;
+    d.date = u"16.12.2026"_qs;
+    d.day_name = u"Chorshanba"_qs;
+    d.check_in_at = std::move(in);
+    d.check_out_at = std::move(out);
+    d.status = AttendanceStatus::present;
+    d.status_label = u"O'z vaqtida"_qs;
+    return d;
+}
+
+AttendanceData overview(bool requireFace = false, bool registered = false, int days = 12)
+{
+    AttendanceData data;
+    data.settings.require_face_verification = requireFace;
+    data.face_id.registered = registered;
+    for (int i = 0; i < days; ++i) {
+        AttendanceDay d = dayOf(u"08:50"_qs, u"18:00"_qs);
+        d.date = QString::number(i + 1) + u".12.2026"_qs;
+        d.worked_hours = 8.5;
+        data.history.append(d);
+    }
+    data.month_stats.present = 18;
+    data.month_stats.late = 2;
+    data.month_stats.excused = 1;
+    return data;
+}
+
+} // namespace
+
+class AttendanceScreensTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<ScreenHost> m_host;
+
+    QQuickWindow *window() const { return m_host->window(); }
+    Navigator *nav() const { return m_host->navigator(); }
+    FakeRepository &fake() { return m_host->repository(); }
+    QQuickItem *top() const { return nav()->stack()->property("currentItem").value<QQuickItem *>(); }
+
+    void show(const QString &screen)
+    {
+        QVERIFY2(m_host->load(screen), qPrintable(m_host->errors().join('\n')));
+        window()->show();
+        window()->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(window()));
+    }
+    void settle(int depth)
+    {
+        QTRY_COMPARE(nav()->depth(), depth);
+        QTRY_VERIFY(!nav()->stack()->property("busy").toBool());
+    }
+    void click(QQuickItem *item)
+    {
+        QVERIFY(item);
+        QVERIFY(item->isVisible());
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(window(), Qt::LeftButton, {}, centre.toPoint());
+    }
+    QQuickItem *cardButton() { return find(top(), "attendanceButton"); }
+    QString text(QQuickItem *item) { return item ? item->property("text").toString() : QString(); }
+
+private slots:
+    void initTestCase()
+    {
+        qInstallMessageHandler(collect);
+        QAccessible::setActive(true);
+    }
+
+    void init()
+    {
+        g_warnings.clear();
+        Messages::instance().hide();
+        m_host = std::make_unique<ScreenHost>();
+    }
+
+    void cleanup()
+    {
+        m_host.reset();
+        QVERIFY2(g_warnings.isEmpty(), qPrintable(g_warnings.join('\n')));
+    }
+
+    void tabShowsCardChartsAndRecentDaysThenChecksInAndOut()
+    {
+        fake().answer(u"attendance"_qs, overview());
+        fake().answer(u"checkIn"_qs, dayOf(u"08:57"_qs, {}), 50ms);
+        fake().answer(u"checkOut"_qs, dayOf(u"08:57"_qs, u"18:03"_qs));
+        show(u"AttendancePage"_qs);
+        QTRY_VERIFY(cardButton());
+        QCOMPARE(text(find(top(), "todayTitle")), u"Bugun"_qs);
+        QCOMPARE(text(cardButton()), u"Ishni boshlash"_qs);
+        QVERIFY(!find(top(), "facePill")->isVisible());
+        QCOMPARE(find<QObject>(top(), "recentDays")->property("count").toInt(), 5);
+        QCOMPARE(text(find(top(), "monthTotal")), u"21 kun"_qs);
+        QCOMPARE(findAll(find(top(), "weeklyChart"), "bar").size(), 12);
+        QCOMPARE(text(find(top(), "weeklyAverage")), u"O'rtacha 8.5 s"_qs);
+        // The bars grow in to their full height.
+        QTRY_COMPARE(findAll(find(top(), "weeklyChart"), "barValue").last()->property("text").toString(),
+                     u"8.5"_qs);
+        QPointer<QObject> chartBefore = find<QObject>(top(), "weeklyChart");
+
+        click(cardButton());
+        QTRY_VERIFY(cardButton()->property("busy").toBool());
+        QVERIFY(!cardButton()->isEnabled());
+        QTRY_COMPARE(text(cardButton()), u"Ishni tugatish"_qs);
+        QCOMPARE(text(find(top(), "todayTitle")), u"Chorshanba, 16.12.2026"_qs);
+        // A check-in redraws only the card: the charts are the same items.
+        QVERIFY(chartBefore);
+        QCOMPARE(find<QObject>(top(), "weeklyChart"), chartBefore.data());
+
+        click(cardButton());
+        QTRY_COMPARE(text(cardButton()), u"Bugun yakunlandi"_qs);
+        QVERIFY(!cardButton()->isEnabled());
+        QCOMPARE(fake().count(u"checkIn"_qs), 1);
+        QCOMPARE(fake().count(u"checkOut"_qs), 1);
+    }
+
+    void f5ReloadsTheTabAndTheChartsAppearAnew()
+    {
+        // The fake answers in script order; the last answer repeats.
+        fake().answer(u"attendance"_qs, overview());
+        fake().answer(u"attendance"_qs, overview(), 100ms);
+        fake().answer(u"checkIn"_qs, dayOf(u"08:57"_qs, {}));
+        show(u"AttendancePage"_qs);
+        QTRY_VERIFY(cardButton());
+        click(cardButton());
+        QTRY_COMPARE(text(cardButton()), u"Ishni tugatish"_qs);
+        QPointer<QObject> chartBefore = find<QObject>(top(), "weeklyChart");
+
+        QTest::keyClick(window(), Qt::Key_F5);
+        QCOMPARE(fake().count(u"attendance"_qs), 2);
+        QTRY_VERIFY(!chartBefore);
+        QTRY_VERIFY(find(top(), "weeklyChart"));
+        // The reload forgot the check-in's answer.
+        QCOMPARE(text(cardButton()), u"Ishni boshlash"_qs);
+    }
+
+    void failedLoadShowsTheErrorAndCtrlRRetries()
+    {
+        fake().fail(u"attendance"_qs, ApiException::network());
+        fake().answer(u"attendance"_qs, overview());
+        show(u"AttendancePage"_qs);
+        QTRY_VERIFY(find(top(), "attendanceView")->property("failed").toBool());
+        QTest::keyClick(window(), Qt::Key_R, Qt::ControlModifier);
+        QTRY_VERIFY(cardButton());
+        QCOMPARE(fake().count(u"attendance"_qs), 2);
+    }
+
+    void historyButtonOpensTheFullHistory_data()
+    {
+        QTest::addColumn<int>("days");
+        QTest::newRow("thirty days") << 30;
+        QTest::newRow("empty") << 0;
+    }
+    void historyButtonOpensTheFullHistory()
+    {
+        QFETCH(int, days);
+        fake().answer(u"attendance"_qs, overview(false, false, days));
+        show(u"AttendancePage"_qs);
+        QTRY_VERIFY(cardButton());
+        click(find(top(), "historyButton"));
+        settle(2);
+        QCOMPARE(nav()->currentRoute(), u"/attendance-history"_qs);
+        QTRY_VERIFY(find(top(), "historyList"));
+        QCOMPARE(find(top(), "historyList")->property("count").toInt(), days);
+        QCOMPARE(find(top(), "historyList")->isVisible(), days > 0);
+        QCOMPARE(find(top(), "historyEmpty")->isVisible(), days == 0);
+        QCOMPARE(fake().count(u"attendance"_qs), 2);
+        // Back on the tab, F5 reloads the tab only.
+        QTest::keyClick(window(), Qt::Key_Left, Qt::AltModifier);
+        settle(1);
+        QTest::keyClick(window(), Qt::Key_F5);
+        QCOMPARE(fake().count(u"attendance"_qs), 3);
+    }
+
+    void faceButtonOpensSetupAndOnlyARegistrationReloads()
+    {
+        fake().answer(u"attendance"_qs, overview(true, false));
+        fake().answer(u"attendance"_qs, overview(true, true));
+        show(u"AttendancePage"_qs);
+        QTRY_VERIFY(cardButton());
+        QCOMPARE(text(cardButton()), u"Face ID sozlash"_qs);
+        QCOMPARE(text(find(top(), "facePill")), u"Face ID sozlanmagan"_qs);
+
+        // Left with the back action: no value, no reload.
+        click(cardButton());
+        settle(2);
+        QCOMPARE(top()->objectName(), u"faceIdSetupPage"_qs);
+        QTest::keyClick(window(), Qt::Key_Left, Qt::AltModifier);
+        settle(1);
+        QCOMPARE(fake().count(u"attendance"_qs), 1);
+        QCOMPARE(fake().count(u"checkIn"_qs), 0);
+
+        // From the pill, and a registration that succeeds: true, reload.
+        fake().answer(u"registerFace"_qs, FaceId{true, u"2026-12-16T09:00:00Z"_qs});
+        click(find(top(), "facePill"));
+        settle(2);
+        click(find(top(), "registerButton"));
+        settle(1);
+        QCOMPARE(Messages::instance().text(), u"Face ID ro'yxatdan o'tkazildi"_qs);
+        QCOMPARE(fake().count(u"attendance"_qs), 2);
+        QTRY_VERIFY(cardButton());
+        QCOMPARE(text(cardButton()), u"Ishni boshlash"_qs);
+        QCOMPARE(text(find(top(), "facePill")), u"Face ID faol"_qs);
+        QVERIFY(!find(top(), "facePill")->isEnabled());
+    }
+
+    void setupExplainsTheMissingScannerAndCanBePressedAgain()
+    {
+        const QString why = u"Face ID ni ro'yxatga olish uchun kamera orqali yuz skaneri kerak (128 o'lchovli iz + kadr). Bu mobil ilovada mavjud."_qs;
+        fake().fail(u"registerFace"_qs, ApiException(ApiErrorKind::validation, why), 50ms);
+        show(u"FaceIdSetupPage"_qs);
+        QQuickItem *button = find(top(), "registerButton");
+        click(button);
+        QCOMPARE(text(button), u"Skanerlanmoqda…"_qs);
+        QVERIFY(!button->isEnabled());
+        QObject *dialog = find<QObject>(top(), "scannerDialog");
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        QCOMPARE(dialog->property("title").toString(), u"Kamera skaneri kerak"_qs);
+        QCOMPARE(dialog->property("text").toString(), why);
+        QTRY_VERIFY(inDialog(dialog, "understoodButton")->hasActiveFocus());
+        QTest::keyClick(window(), Qt::Key_Return);
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+        QCOMPARE(text(button), u"Ro'yxatdan o'tkazish"_qs);
+        QVERIFY(button->isEnabled());
+        click(button);
+        QTRY_COMPARE(fake().count(u"registerFace"_qs), 2);
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        QTest::keyClick(window(), Qt::Key_Escape);
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+        QCOMPARE(nav()->depth(), 1);
+    }
+};
+
+QTEST_MAIN(AttendanceScreensTest)
+#include "tst_screens.moc"

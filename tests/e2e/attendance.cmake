@@ -1,0 +1,5 @@
+# Attendance. The screen test builds its screens the way the screenshot tool
+# does (linked here so that no shared list needs an entry).
+if(TARGET tst_attendance_screens AND TARGET zelvaro_fake_repository)
+  target_link_libraries(tst_attendance_screens PRIVATE zelvaro_screen_host)
+endif()
