@@ -231,17 +231,17 @@ FocusScope {
     function openFaceSetup() {
         const setup = Navigator.push(Qt.resolvedUrl("FaceIdSetupPage.qml"))
         if (setup)
-            setup.closed.connect(value => state.faceSetupClosed(value))
+            setup.closed.connect(value => attendanceState.faceSetupClosed(value))
     }
 
     AttendancePageState {
-        id: state
+        id: attendanceState
         repository: RepositoryScope.repository
         onFaceSetupRequested: page.openFaceSetup()
     }
 
     // A window left open overnight reloads when the tab comes back.
-    onVisibleChanged: if (visible) state.shown()
+    onVisibleChanged: if (visible) attendanceState.shown()
 
     Rectangle {
         anchors.fill: parent
@@ -289,8 +289,8 @@ FocusScope {
             objectName: "attendanceView"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            pending: state.pending
-            retry: state.reload
+            pending: attendanceState.pending
+            retry: attendanceState.reload
 
             content: Component {
                 Flickable {
@@ -311,17 +311,17 @@ FocusScope {
                         TodayCard {
                             objectName: "todayCard"
                             Layout.fillWidth: true
-                            pageState: state
+                            pageState: attendanceState
                         }
                         WeeklyHoursChart {
                             objectName: "weeklyChart"
                             Layout.fillWidth: true
-                            days: state.history
+                            days: attendanceState.history
                         }
                         MonthDistributionChart {
                             objectName: "monthChart"
                             Layout.fillWidth: true
-                            stats: state.monthCounts
+                            stats: attendanceState.monthCounts
                         }
                         ColumnLayout {
                             Layout.fillWidth: true
@@ -333,7 +333,7 @@ FocusScope {
                             }
                             Repeater {
                                 objectName: "recentDays"
-                                model: state.recentDays
+                                model: attendanceState.recentDays
                                 delegate: AttendanceRow {
                                     required property var modelData
                                     objectName: "recentDay"
