@@ -6,6 +6,9 @@ set -euo pipefail
 PACKAGES=(
   # toolchain
   build-essential cmake ninja-build pkg-config git
+  # the sanitizer build and the fuzz targets: clang 14, its sanitizer and
+  # libFuzzer runtimes, and llvm-symbolizer for readable reports
+  clang clang-14 libclang-rt-14-dev llvm-14
   # Qt 6 and the QML modules the app and its tests load
   qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools qt6-tools-dev
   qt6-svg-dev libqt6svg6 qt6-l10n-tools qt6-qpa-plugins libqt6opengl6-dev

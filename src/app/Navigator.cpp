@@ -21,19 +21,6 @@ bool traceRoutes()
     return enabled;
 }
 
-bool isBackInput(const QEvent *event)
-{
-    if (event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<const QKeyEvent *>(event);
-        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
-        return key->matches(QKeySequence::Back) || key->key() == Qt::Key_Back ||
-               (key->key() == Qt::Key_Left && modifiers == Qt::AltModifier);
-    }
-    if (event->type() == QEvent::MouseButtonPress)
-        return static_cast<const QMouseEvent *>(event)->button() == Qt::BackButton;
-    return false;
-}
-
 // An open dialog keeps the keyboard focus; the back action must not close
 // the screen underneath it.
 bool popupHasFocus(const QQuickWindow *window)
@@ -186,6 +173,21 @@ void Navigator::itemChange(ItemChange change, const ItemChangeData &value)
     m_window = value.window;
     if (m_window)
         m_window->installEventFilter(this);
+}
+
+bool Navigator::isBackInput(const QEvent *event)
+{
+    // Not the platform's "Back" key sequence: on Windows that is Backspace,
+    // which belongs to the text field being typed in.
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<const QKeyEvent *>(event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        return key->key() == Qt::Key_Back ||
+               (key->key() == Qt::Key_Left && modifiers == Qt::AltModifier);
+    }
+    if (event->type() == QEvent::MouseButtonPress)
+        return static_cast<const QMouseEvent *>(event)->button() == Qt::BackButton;
+    return false;
 }
 
 bool Navigator::eventFilter(QObject *watched, QEvent *event)

@@ -61,6 +61,9 @@ public:
     bool canGoBack() const;
 
     static Navigator *nearest(const QObject *object);
+    // The arrow's keyboard and mouse forms: Alt+Left, the Back key, the
+    // mouse's back button.
+    static bool isBackInput(const QEvent *event);
     static NavigatorAttached *qmlAttachedProperties(QObject *object);
 
 Q_SIGNALS:

@@ -74,7 +74,8 @@ std::optional<QUrl> openableLink(const std::optional<QString> &link)
     if (!url.isValid())
         return std::nullopt;
     const QString scheme = url.scheme().toLower();
-    if ((scheme != u"https" && scheme != u"http") || url.host().isEmpty())
+    // A download link runs code on the user's machine: never over plain HTTP.
+    if (scheme != u"https" || url.host().isEmpty())
         return std::nullopt;
     return url;
 }

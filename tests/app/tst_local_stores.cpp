@@ -88,6 +88,63 @@ private slots:
         await(tokens.clear()); // reported once only
     }
 
+    // A locked or failing store at sign-out keeps the item; the next start
+    // must not sign in with it, and removes it once the store lets it.
+    void signedOutTokenLeftInTheStoreIsNeverUsed()
+    {
+        Stores s;
+        auto *first = s.credentials;
+        {
+            TokenStore tokens(std::unique_ptr<CredentialStore>(first), s.settings());
+            await(tokens.save(u"t"_qs, std::nullopt));
+            first->removeFails = true;
+            QTest::ignoreMessage(QtDebugMsg,
+                                 "No credential store answered; the sign-in is kept for this run only.");
+            await(tokens.clear());
+            QVERIFY(!tokens.hasToken());
+            QCOMPARE(first->secret, std::optional<QString>(u"t"_qs));
+            s.credentials = new MemoryCredentialStore;
+            s.credentials->secret = first->secret;
+        }
+        QVERIFY(QSettings(s.settingsPath, QSettings::IniFormat).value("zv_signed_out").toBool());
+
+        s.credentials->removeFails = true; // still locked at the next start
+        auto *second = s.credentials;
+        {
+            TokenStore next(std::unique_ptr<CredentialStore>(second), s.settings());
+            await(next.load());
+            QVERIFY(!next.hasToken());
+            s.credentials = new MemoryCredentialStore;
+            s.credentials->secret = second->secret;
+        }
+
+        TokenStore unlocked(std::unique_ptr<CredentialStore>(s.credentials), s.settings());
+        await(unlocked.load());
+        QVERIFY(!unlocked.hasToken());
+        QVERIFY(!s.credentials->secret);
+        QVERIFY(!QSettings(s.settingsPath, QSettings::IniFormat).contains("zv_signed_out"));
+    }
+
+    void newSignInEndsTheSignedOutMarker()
+    {
+        Stores s;
+        auto *first = s.credentials;
+        {
+            TokenStore tokens(std::unique_ptr<CredentialStore>(first), s.settings());
+            await(tokens.save(u"old"_qs, std::nullopt));
+            first->removeFails = true;
+            QTest::ignoreMessage(QtDebugMsg,
+                                 "No credential store answered; the sign-in is kept for this run only.");
+            await(tokens.clear());
+            await(tokens.save(u"new"_qs, std::nullopt));
+            s.credentials = new MemoryCredentialStore;
+            s.credentials->secret = first->secret;
+        }
+        TokenStore next(std::unique_ptr<CredentialStore>(s.credentials), s.settings());
+        await(next.load());
+        QCOMPARE(next.token(), u"new"_qs);
+    }
+
     void signInDuringLoadWins()
     {
         Stores s;

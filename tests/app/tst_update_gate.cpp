@@ -118,14 +118,14 @@ private slots:
         QCOMPARE(platformDownloadUrl(std::nullopt), std::optional<QString>());
     }
 
-    void onlyWebLinksAreOpened_data()
+    void onlyHttpsLinksAreOpened_data()
     {
         QTest::addColumn<std::optional<QString>>("link");
         QTest::addColumn<QString>("opened"); // empty: nothing opened
         QTest::newRow("https") << std::optional<QString>(u"https://dl.example.uz/z.exe"_qs)
                                << u"https://dl.example.uz/z.exe"_qs;
-        QTest::newRow("http") << std::optional<QString>(u"http://dl.example.uz/"_qs)
-                              << u"http://dl.example.uz/"_qs;
+        // A download over plain HTTP could be swapped on the way.
+        QTest::newRow("http") << std::optional<QString>(u"http://dl.example.uz/"_qs) << QString();
         QTest::newRow("scheme in capitals")
             << std::optional<QString>(u"HTTPS://dl.example.uz/"_qs) << u"https://dl.example.uz/"_qs;
         QTest::newRow("absent") << std::optional<QString>() << QString();
@@ -143,7 +143,7 @@ private slots:
         QTest::newRow("http without host") << std::optional<QString>(u"http:relative"_qs)
                                            << QString();
     }
-    void onlyWebLinksAreOpened()
+    void onlyHttpsLinksAreOpened()
     {
         QFETCH(std::optional<QString>, link);
         QFETCH(QString, opened);

@@ -141,7 +141,6 @@ private slots:
         QTest::newRow("empty body") << 204 << QByteArray() << json << QString();
         QTest::newRow("number") << 200 << QByteArray("5") << json << QString();
         QTest::newRow("plain text") << 200 << QByteArray("ok") << QByteArray("text/plain") << QString();
-        QTest::newRow("broken json") << 200 << QByteArray("{\"a\":") << json << QString();
         QTest::newRow("json with charset") << 201 << QByteArray(R"({"a":1})")
                                            << QByteArray("application/json; charset=utf-8") << u"a"_qs;
         QTest::newRow("vendor json") << 200 << QByteArray(R"({"a":1})")

@@ -117,7 +117,8 @@ private slots:
     {
         showShell();
         QVERIFY(find(top(), u"bottomNav"_qs)->isVisible());
-        QVERIFY(!find(top(), u"updateScreen"_qs)->isVisible());
+        // Not even built while no update is required.
+        QVERIFY(!find(top(), u"updateScreen"_qs));
         QList<QPointer<QQuickItem>> kept;
         for (int i = 0; i < 5; ++i) {
             QVERIFY(tabSlot(i));
@@ -221,7 +222,7 @@ private slots:
         config.update_required = true;
         AppConfigStore::instance().set(config);
         showShell();
-        QTRY_VERIFY(find(top(), u"updateScreen"_qs)->isVisible());
+        QTRY_VERIFY(find(top(), u"updateScreen"_qs) && find(top(), u"updateScreen"_qs)->isVisible());
         QVERIFY(!find(top(), u"shellBody"_qs)->isVisible());
         QVERIFY(!find(top(), u"bottomNav"_qs)->isVisible());
         QVERIFY(!tabSlot(0));

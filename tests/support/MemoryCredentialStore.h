@@ -8,6 +8,8 @@ class MemoryCredentialStore final : public CredentialStore
 public:
     std::optional<QString> secret;
     bool available = true;
+    // A store that reads but refuses to delete (locked, failing).
+    bool removeFails = false;
     int writes = 0;
 
     QCoro::Task<ReadResult> read() override
@@ -23,8 +25,9 @@ public:
     }
     QCoro::Task<bool> remove() override
     {
-        if (available)
-            secret.reset();
-        co_return available;
+        if (!available || removeFails)
+            co_return false;
+        secret.reset();
+        co_return true;
     }
 };

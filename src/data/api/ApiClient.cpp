@@ -1,12 +1,15 @@
 #include "data/api/ApiClient.h"
 
+#include "app/LocaleController.h"
 #include "app/ServerOrigin.h"
+#include "data/api/ApiAnswer.h"
 #include "data/api/TokenStore.h"
 #include "data/models/JsonRead.h"
 
 #include <QHttpMultiPart>
 #include <QMimeDatabase>
 #include <QNetworkAccessManager>
+#include <QNetworkCookieJar>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTimer>
@@ -14,6 +17,7 @@
 #include <QCoro/QCoroNetworkReply>
 #include <boost/json/serialize.hpp>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -29,56 +33,20 @@ bool isJsonContentType(const QVariant &header)
     return type == u"application/json" || type == u"text/json" || type.endsWith(u"+json");
 }
 
-std::optional<boost::json::value> parse(const QByteArray &body)
+// Errors of the connection itself, as opposed to the HTTP status errors Qt
+// also reports (content, protocol-operation and server errors).
+bool isTransportFailure(QNetworkReply::NetworkError error)
 {
-    return Json::parse(std::string_view(body.constData(), size_t(body.size())));
+    // A redirect we refused is the server's 3xx answer, read as such.
+    if (error == QNetworkReply::InsecureRedirectError || error == QNetworkReply::TooManyRedirectsError)
+        return false;
+    return error != QNetworkReply::NoError &&
+           (error < QNetworkReply::ContentAccessDenied || error == QNetworkReply::ProtocolFailure);
 }
 
-// A 2xx answer as the object every operation reads from.
-boost::json::object successObject(const ApiClient::Answer &answer)
+QString tooLargeMessage()
 {
-    if (!answer.json)
-        return {};
-    auto value = parse(answer.body);
-    if (!value)
-        return {};
-    if (value->is_object())
-        return std::move(value->get_object());
-    if (value->is_array()) {
-        boost::json::object wrapped;
-        wrapped.emplace("data", std::move(*value));
-        return wrapped;
-    }
-    return {};
-}
-
-ApiException errorFrom(const ApiClient::Answer &answer)
-{
-    const int status = answer.status.value_or(0);
-    std::optional<QString> message;
-    FieldErrors fieldErrors;
-    if (answer.json) {
-        if (auto value = parse(answer.body); value && value->is_object()) {
-            const auto &body = value->get_object();
-            if (const auto *m = body.if_contains("message"); m && m->is_string())
-                message = Json::toQString(m->get_string());
-            if (const auto *errors = body.if_contains("errors"); errors && errors->is_object()) {
-                for (const auto &entry : errors->get_object()) {
-                    if (!entry.value().is_array())
-                        continue;
-                    QStringList texts;
-                    for (const auto &element : entry.value().get_array())
-                        texts.append(Json::textForm(element));
-                    fieldErrors.append({QString::fromUtf8(entry.key().data(),
-                                                          qsizetype(entry.key().size())),
-                                        texts});
-                }
-            }
-        }
-    }
-    return ApiException(apiErrorKindForStatus(status),
-                        message.value_or(defaultMessageForStatus(status)), status,
-                        std::move(fieldErrors));
+    return QStringLiteral("Serverning javobi juda katta");
 }
 
 QByteArray serialized(const boost::json::object &body)
@@ -110,9 +78,25 @@ ApiClient &ApiClient::instance()
     // One manager for the whole run: a reply destroyed with its manager never
     // resumes the coroutine that awaits it.
     static auto *network = new QNetworkAccessManager;
-    static auto *client =
-        new ApiClient(network, serverOrigin(), [] { return TokenStore::instance().token(); });
+    static auto *client = [] {
+        auto *c = new ApiClient(network, serverOrigin(),
+                                [] { return TokenStore::instance().token(); });
+        c->setLanguageSource([] { return LocaleController::instance().language(); });
+        return c;
+    }();
     return *client;
+}
+
+void ApiClient::clearCookies()
+{
+    // The manager owns its jar and deletes the old one.
+    m_network->setCookieJar(new QNetworkCookieJar);
+}
+
+bool ApiClient::isSendableToken(const QString &token)
+{
+    return std::all_of(token.cbegin(), token.cend(),
+                       [](QChar c) { return c.unicode() > 0x20 && c.unicode() < 0x7f; });
 }
 
 QNetworkRequest ApiClient::request(const QString &path, const QUrlQuery &query) const
@@ -130,11 +114,16 @@ QNetworkRequest ApiClient::request(const QString &path, const QUrlQuery &query) 
 }
 
 QCoro::Task<ApiClient::Answer> ApiClient::send(QNetworkRequest request, QByteArray verb,
-                                               QByteArray body, QHttpMultiPart *multipart)
+                                               QByteArray body, Bounds bounds,
+                                               QHttpMultiPart *multipart)
 {
     const QString token = m_token ? m_token() : QString();
-    if (!token.isEmpty())
-        request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
+    if (!token.isEmpty() && isSendableToken(token))
+        request.setRawHeader("Authorization", "Bearer " + token.toLatin1());
+    // Qt would send the operating system's language otherwise.
+    const QString language = m_language ? m_language() : QString();
+    const bool usable = !language.isEmpty() && isSendableToken(language);
+    request.setRawHeader("Accept-Language", usable ? language.toLatin1() : QByteArrayLiteral("uz"));
 
     QNetworkReply *raw = nullptr;
     if (multipart)
@@ -153,43 +142,75 @@ QCoro::Task<ApiClient::Answer> ApiClient::send(QNetworkRequest request, QByteArr
     if (multipart)
         multipart->setParent(raw);
 
-    // Connecting (through the TLS handshake and the request written) and then
-    // waiting for each piece of the answer are timed separately.
+    // Connecting (through the TLS handshake and the request written), each
+    // wait for a piece of the answer, and the whole request are timed apart.
     bool timedOut = false;
+    bool tooLarge = false;
+    QByteArray received;
     QTimer connectTimer;
     QTimer receiveTimer;
-    connectTimer.setSingleShot(true);
-    receiveTimer.setSingleShot(true);
+    QTimer totalTimer;
+    for (QTimer *timer : {&connectTimer, &receiveTimer, &totalTimer})
+        timer->setSingleShot(true);
     connectTimer.setInterval(m_timeouts.connect);
     receiveTimer.setInterval(m_timeouts.receive);
+    totalTimer.setInterval(bounds.total);
     const auto expire = [&] {
         timedOut = true;
         raw->abort();
     };
     connectTimer.callOnTimeout(expire);
     receiveTimer.callOnTimeout(expire);
-    connect(raw, &QNetworkReply::requestSent, &connectTimer, [&] {
+    totalTimer.callOnTimeout(expire);
+    const auto connected = [&] {
         connectTimer.stop();
         receiveTimer.start();
+    };
+    connect(raw, &QNetworkReply::requestSent, &connectTimer, connected);
+    // A body still going out is progress too: a slow upload is not a silent
+    // server.
+    connect(raw, &QNetworkReply::uploadProgress, &receiveTimer, [&](qint64 sent, qint64) {
+        if (sent > 0)
+            connected();
     });
-    const auto progress = [&] {
+    const auto refuseOversize = [&] {
+        tooLarge = true;
+        raw->abort();
+    };
+    connect(raw, &QNetworkReply::metaDataChanged, &receiveTimer, [&] {
         if (!connectTimer.isActive())
             receiveTimer.start();
-    };
-    connect(raw, &QNetworkReply::metaDataChanged, &receiveTimer, progress);
-    connect(raw, &QNetworkReply::readyRead, &receiveTimer, progress);
+        const QVariant length = raw->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() > bounds.maxBytes)
+            refuseOversize();
+    });
+    connect(raw, &QNetworkReply::readyRead, &receiveTimer, [&] {
+        if (!connectTimer.isActive())
+            receiveTimer.start();
+        received += raw->read(bounds.maxBytes + 1 - received.size());
+        if (received.size() > bounds.maxBytes)
+            refuseOversize();
+    });
     connectTimer.start();
+    totalTimer.start();
 
     co_await qCoro(raw).waitForFinished();
 
     connectTimer.stop();
     receiveTimer.stop();
+    totalTimer.stop();
+    if (tooLarge)
+        throw ApiException(ApiErrorKind::unknown, tooLargeMessage());
     Answer answer;
     const QVariant status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (timedOut || !status.isValid())
+    // A transfer that broke after the headers is no answer at all.
+    if (timedOut || !status.isValid() || isTransportFailure(raw->error()))
         co_return answer;
+    received += raw->read(bounds.maxBytes + 1 - received.size());
+    if (received.size() > bounds.maxBytes)
+        throw ApiException(ApiErrorKind::unknown, tooLargeMessage());
     answer.status = status.toInt();
-    answer.body = raw->readAll();
+    answer.body = std::move(received);
     answer.json = isJsonContentType(raw->header(QNetworkRequest::ContentTypeHeader));
     co_return answer;
 }
@@ -204,12 +225,12 @@ QCoro::Task<boost::json::object> ApiClient::sendJson(QString path, QByteArray ve
         req.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
         payload = serialized(*body);
     }
-    const Answer answer = co_await send(std::move(req), verb, payload);
+    const Answer answer = co_await send(std::move(req), verb, payload, jsonBounds());
     if (!answer.status)
         throw ApiException::network();
     if (*answer.status < 200 || *answer.status > 299)
-        throw errorFrom(answer);
-    co_return successObject(answer);
+        throw apiErrorFrom(answer);
+    co_return apiSuccessObject(answer);
 }
 
 QCoro::Task<boost::json::object> ApiClient::getJson(QString path, QUrlQuery query)
@@ -240,11 +261,12 @@ QCoro::Task<boost::json::object> ApiClient::deleteJson(QString path)
 
 QCoro::Task<QByteArray> ApiClient::getBytes(QString path)
 {
-    const Answer answer = co_await send(request(path), "GET", {});
+    const Answer answer = co_await send(request(path), "GET", {},
+                                        {m_timeouts.fileTotal, ApiLimits::fileBytes});
     if (!answer.status)
         throw ApiException::network();
     if (*answer.status < 200 || *answer.status > 299)
-        throw errorFrom(answer);
+        throw apiErrorFrom(answer);
     co_return answer.body;
 }
 
@@ -267,9 +289,10 @@ QCoro::Task<> ApiClient::postForm(QString path, FormFields fields, FormFile file
     filePart.setBody(file.content);
     multipart->append(filePart);
 
-    const Answer answer = co_await send(request(path), "POST", {}, multipart);
+    const Answer answer = co_await send(request(path), "POST", {},
+                                        {m_timeouts.fileTotal, ApiLimits::jsonBytes}, multipart);
     if (!answer.status)
         throw ApiException::network();
     if (*answer.status < 200 || *answer.status > 299)
-        throw errorFrom(answer);
+        throw apiErrorFrom(answer);
 }

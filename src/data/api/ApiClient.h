@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/api/ApiAnswer.h"
 #include "data/api/ApiException.h"
 
 #include <QByteArray>
@@ -30,11 +31,24 @@ struct FormFile
 };
 using FormFields = QList<std::pair<QString, QString>>;
 
-// Connecting (through the request written) and each wait for the answer.
+// Connecting (through the request written), each wait for the answer, and
+// the whole request: a server that trickles its answer a byte at a time
+// keeps the receive timer going, so every request also has a deadline.
 struct ApiTimeouts
 {
     std::chrono::milliseconds connect{20'000};
     std::chrono::milliseconds receive{30'000};
+    std::chrono::milliseconds jsonTotal{120'000};
+    // A file down or up (a certificate's PDF, a diploma) on a slow line.
+    std::chrono::milliseconds fileTotal{600'000};
+};
+
+// The most an answer may hold; beyond it the request fails and the
+// connection is dropped.
+struct ApiLimits
+{
+    static constexpr qint64 jsonBytes = 8 * 1024 * 1024;
+    static constexpr qint64 fileBytes = 32 * 1024 * 1024;
 };
 
 // The one channel to the REST server: base address, time-outs, the bearer
@@ -47,6 +61,8 @@ public:
     using Timeouts = ApiTimeouts;
     // Read anew for every request; an empty text sends no Authorization.
     using TokenSource = std::function<QString()>;
+    // The language the server should answer in ("uz", "ru", "en").
+    using LanguageSource = std::function<QString()>;
 
     // origin: scheme://host[:port]; "/api/v1" is appended.
     ApiClient(QNetworkAccessManager *network, const QUrl &origin, TokenSource token,
@@ -56,6 +72,16 @@ public:
     static ApiClient &instance();
 
     QUrl baseUrl() const { return m_base; }
+
+    // Without one, "uz": never the operating system's language.
+    void setLanguageSource(LanguageSource language) { m_language = std::move(language); }
+
+    // Cookies the server set live for one sign-in only.
+    void clearCookies();
+
+    // Whether a text may travel as a bearer token: visible ASCII only, so a
+    // token can never add a line to a request's headers.
+    static bool isSendableToken(const QString &token);
 
     // path: relative to the base, already percent-encoded (see Api).
     QCoro::Task<boost::json::object> getJson(QString path, QUrlQuery query = {});
@@ -67,17 +93,18 @@ public:
     QCoro::Task<QByteArray> getBytes(QString path);
     QCoro::Task<> postForm(QString path, FormFields fields, FormFile file);
 
-    struct Answer
-    {
-        std::optional<int> status; // nothing when no answer came back
-        QByteArray body;
-        bool json = false; // labelled as JSON
-    };
+    using Answer = ApiAnswer;
 
 private:
     QNetworkRequest request(const QString &path, const QUrlQuery &query = {}) const;
+    struct Bounds
+    {
+        std::chrono::milliseconds total;
+        qint64 maxBytes;
+    };
+    Bounds jsonBounds() const { return {m_timeouts.jsonTotal, ApiLimits::jsonBytes}; }
     QCoro::Task<Answer> send(QNetworkRequest request, QByteArray verb, QByteArray body,
-                             QHttpMultiPart *multipart = nullptr);
+                             Bounds bounds, QHttpMultiPart *multipart = nullptr);
     QCoro::Task<boost::json::object> sendJson(QString path, QByteArray verb,
                                               std::optional<boost::json::object> body,
                                               QUrlQuery query = {});
@@ -85,5 +112,6 @@ private:
     QNetworkAccessManager *m_network;
     QUrl m_base;
     TokenSource m_token;
+    LanguageSource m_language;
     Timeouts m_timeouts;
 };

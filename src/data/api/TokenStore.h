@@ -22,6 +22,9 @@ class TokenStore : public QObject
 public:
     static constexpr auto tokenKey = "zv_token";
     static constexpr auto expiresAtKey = "zv_token_expires_at";
+    // Set while a signed-out token may still be in the credential store (its
+    // removal failed): start-up then reads no token, and removal is retried.
+    static constexpr auto signedOutKey = "zv_signed_out";
 
     TokenStore(std::unique_ptr<CredentialStore> credentials, std::unique_ptr<QSettings> settings,
                QObject *parent = nullptr);
@@ -42,6 +45,9 @@ Q_SIGNALS:
 
 private:
     void reportUnavailableOnce();
+    bool signedOutPending() const;
+    QCoro::Task<> removeSignedOutToken();
+    void retryRemovalLater(int attempt);
 
     std::unique_ptr<CredentialStore> m_credentials;
     std::unique_ptr<QSettings> m_settings;

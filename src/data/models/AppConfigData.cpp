@@ -1,5 +1,25 @@
 #include "data/models/AppConfigData.h"
 
+#include <QRegularExpression>
+
+namespace {
+
+// A version is compared and shown: only a short text of digits and dots
+// counts as one; anything else is read as no version.
+std::optional<QString> versionText(const Json::Object &o, std::string_view key)
+{
+    static const QRegularExpression shape(QStringLiteral("^[0-9]{1,9}(\\.[0-9]{1,9}){0,3}$"));
+    const Json::Value *value = Json::find(o, key);
+    if (value == nullptr || !value->is_string() || value->get_string().size() > 39)
+        return std::nullopt;
+    QString text = Json::toQString(value->get_string());
+    if (!shape.match(text).hasMatch())
+        return std::nullopt;
+    return text;
+}
+
+} // namespace
+
 AppConfigData AppConfigData::fromJson(const Json::Object &o)
 {
     static const Json::Object empty;
@@ -7,8 +27,8 @@ AppConfigData AppConfigData::fromJson(const Json::Object &o)
     const Json::Object &v = version ? *version : empty;
 
     AppConfigData config;
-    config.min = Json::text(v, "min", config.min);
-    config.latest = Json::text(v, "latest", config.latest);
+    config.min = versionText(v, "min").value_or(config.min);
+    config.latest = versionText(v, "latest").value_or(config.latest);
     config.update_required = Json::flag(v, "update_required", false);
     config.android_url = Json::text(v, "android_url");
     config.ios_url = Json::text(v, "ios_url");

@@ -16,13 +16,17 @@ QCoro::Task<AuthUser> signIn(TokenStore &tokens, QCoro::Task<boost::json::object
     const auto *token = Json::find(answer, "token");
     if (token == nullptr || !token->is_string())
         throw ReadError("sign-in answer without a token");
+    if (!ApiClient::isSendableToken(Json::toQString(token->get_string())))
+        throw ReadError("sign-in answer with a token that cannot travel in a header");
     auto expiresAt = Json::text(answer, "expires_at");
     co_await tokens.save(Json::toQString(token->get_string()), std::move(expiresAt));
     co_return AuthUser::fromJson(Json::requiredObject(answer, "user"));
 }
 
-// Sign-out and account deletion drop the local token whatever the server said.
-QCoro::Task<> thenClearToken(TokenStore &tokens, QCoro::Task<boost::json::object> request)
+// Sign-out and account deletion drop the local token and the server's
+// cookies whatever the server said.
+QCoro::Task<> thenClearToken(ApiClient &client, TokenStore &tokens,
+                             QCoro::Task<boost::json::object> request)
 {
     std::exception_ptr failure;
     try {
@@ -30,6 +34,7 @@ QCoro::Task<> thenClearToken(TokenStore &tokens, QCoro::Task<boost::json::object
     } catch (...) {
         failure = std::current_exception();
     }
+    client.clearCookies();
     co_await tokens.clear();
     if (failure)
         std::rethrow_exception(failure);
@@ -62,7 +67,7 @@ QCoro::Task<AuthUser> ApiRepository::me()
 
 QCoro::Task<> ApiRepository::logout()
 {
-    co_await thenClearToken(m_tokens, m_client.postJson(QStringLiteral("/auth/logout")));
+    co_await thenClearToken(m_client, m_tokens, m_client.postJson(QStringLiteral("/auth/logout")));
 }
 
 QCoro::Task<> ApiRepository::forgotPassword(QString email)
@@ -96,7 +101,7 @@ QCoro::Task<AuthUser> ApiRepository::changePassword(QString currentPassword, QSt
 
 QCoro::Task<> ApiRepository::deleteAccount()
 {
-    co_await thenClearToken(m_tokens, m_client.deleteJson(QStringLiteral("/auth/account")));
+    co_await thenClearToken(m_client, m_tokens, m_client.deleteJson(QStringLiteral("/auth/account")));
 }
 
 QCoro::Task<> ApiRepository::registerDevice(QString deviceToken)

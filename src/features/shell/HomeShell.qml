@@ -140,10 +140,11 @@ Item {
         color: AppTheme.background
     }
 
-    UpdateRequiredScreen {
-        objectName: "updateScreen"
+    // Built only while it is shown: a hidden screen still lays out its texts.
+    Loader {
         anchors.fill: parent
-        visible: UpdateGate.required
+        active: UpdateGate.required
+        source: Qt.resolvedUrl("UpdateRequiredScreen.qml")
     }
 
     ColumnLayout {

@@ -6,6 +6,7 @@ import Zelvaro
 // required. There is no way past it within the run.
 Rectangle {
     id: screen
+    objectName: "updateScreen"
 
     color: AppTheme.background
 

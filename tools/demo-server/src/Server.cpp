@@ -21,6 +21,7 @@ std::string defaultMessage(int status)
     case 403: return "Ruxsat yo'q.";
     case 404: return "Topilmadi.";
     case 405: return "Bu usul qo'llab-quvvatlanmaydi.";
+    case 408: return "So'rov o'z vaqtida kelmadi.";
     case 409: return "Takroriy amal.";
     case 413: return "So'rov hajmi juda katta.";
     case 422: return "Ma'lumotlar noto'g'ri.";
@@ -30,8 +31,20 @@ std::string defaultMessage(int status)
 
 } // namespace
 
-void Routes::install(Method method, const std::string &pattern, httplib::Server::Handler handler)
+void Routes::install(Method method, const std::string &pattern, httplib::Server::Handler inner)
 {
+    // A chunked body may come in just over the limit (its framing is allowed
+    // for on top); the data itself is held to the limit here.
+    const std::size_t bodyMax = m_http.limits().bodyMax;
+    httplib::Server::Handler handler = [bodyMax, inner = std::move(inner)](const httplib::Request &req,
+                                                                            httplib::Response &res) {
+        if (req.body.size() > bodyMax) {
+            res.set_header("Connection", "close");
+            sendGeneral(res, 413, defaultMessage(413));
+            return;
+        }
+        inner(req, res);
+    };
     switch (method) {
     case Method::Get: m_http.Get(pattern, std::move(handler)); break;
     case Method::Post: m_http.Post(pattern, std::move(handler)); break;
@@ -84,8 +97,6 @@ void Routes::addPage(const std::string &path, PublicHandler handler)
 DemoServer::DemoServer(std::unique_ptr<Store> store, ServerSettings settings)
     : m_store(std::move(store)), m_settings(std::move(settings))
 {
-    m_http.set_payload_max_length(12 * 1024 * 1024);
-
     const int latency = m_settings.latencyMs;
     m_http.set_pre_routing_handler([latency](const httplib::Request &req, httplib::Response &) {
         // A body-less POST without Content-Length has an empty body (RFC 9112),
@@ -103,6 +114,17 @@ DemoServer::DemoServer(std::unique_ptr<Store> store, ServerSettings settings)
     // itself (no route, unreadable request); our own errors already have one.
     m_http.set_error_handler(httplib::Server::HandlerWithResponse(
         [](const httplib::Request &, httplib::Response &res) {
+            // A chunked body that went past the limit reads as a broken one
+            // to the library.
+            if (GuardedServer::bodyRefused()) {
+                res.status = 413;
+                res.body.clear();
+            } else if (GuardedServer::headTimedOut()) {
+                res.status = 408;
+                res.body.clear();
+            }
+            if (GuardedServer::connectionEnding())
+                res.set_header("Connection", "close");
             if (!res.body.empty())
                 return httplib::Server::HandlerResponse::Unhandled;
             sendGeneral(res, res.status, defaultMessage(res.status));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GuardedServer.h"
 #include "Store.h"
 
 #include <httplib.h>
@@ -29,7 +30,7 @@ enum class Method { Get, Post, Put, Patch, Delete };
 // Registers handlers under "/api/v1"; paths are regular expressions.
 class Routes {
 public:
-    Routes(httplib::Server &http, Store &store) : m_http(http), m_store(store) {}
+    Routes(GuardedServer &http, Store &store) : m_http(http), m_store(store) {}
 
     void add(Method method, const std::string &path, AuthHandler handler);
     void addPublic(Method method, const std::string &path, PublicHandler handler);
@@ -39,7 +40,7 @@ public:
 private:
     void install(Method method, const std::string &pattern, httplib::Server::Handler handler);
 
-    httplib::Server &m_http;
+    GuardedServer &m_http;
     Store &m_store;
 };
 
@@ -80,7 +81,7 @@ private:
     std::unique_ptr<Store> m_store;
     ServerSettings m_settings;
     bj::object m_config;
-    httplib::Server m_http;
+    GuardedServer m_http;
     int m_port = -1;
 };
 
