@@ -146,6 +146,7 @@ def main():
                         help="seconds given to the home shell to load")
     args = parser.parse_args()
 
+    os.environ["ZELVARO_HOST"] = args.host
     zelvaro_atspi.ensure_accessibility_bus()
     server = subprocess.Popen([args.server, "--port", "0", "--quiet"], stdout=subprocess.PIPE,
                               stderr=subprocess.DEVNULL)

@@ -11,11 +11,14 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QTimer>
 #include <QQmlEngine>
 #include <QQuickStyle>
 #include <QQuickView>
 
 #include <cstdio>
+#include <memory>
+#include <utility>
 
 // Generated with the QML module; taking its address keeps the module's type
 // registration (and the static registrar beside it) linked into every
@@ -58,7 +61,6 @@ namespace {
 
 QCoro::Task<> readStoredToken()
 {
-    StoredTokenRead::instance().begin();
     co_await TokenStore::instance().load();
     StartupProfile::mark("token-read");
     StoredTokenRead::instance().finish();
@@ -94,11 +96,23 @@ QCoro::Task<bool> startApplication(QQuickView *target)
 
     // Neither the credential store nor the server holds up the window: a
     // server that accepts and never answers would otherwise keep it away for
-    // the whole request time-out. Each task finishes on its own.
+    // the whole request time-out. Both start once the first frame is out (or
+    // after a second without one), so the credential store's exchanges are
+    // not kept waiting behind the first frame; each finishes on its own.
     StartupProfile::mark("engine-prepared");
-    readStoredToken();
-    fetchConfiguration(repository);
-    StartupProfile::mark("requests-started");
+    StoredTokenRead::instance().begin();
+    auto started = std::make_shared<bool>(false);
+    const auto startRequests = [started] {
+        if (std::exchange(*started, true))
+            return;
+        readStoredToken();
+        fetchConfiguration(repository);
+        StartupProfile::mark("requests-started");
+    };
+    QObject::connect(view.data(), &QQuickWindow::frameSwapped, view.data(), startRequests,
+                     static_cast<Qt::ConnectionType>(Qt::QueuedConnection |
+                                                     Qt::SingleShotConnection));
+    QTimer::singleShot(1000, view.data(), startRequests);
 
     if (!view)
         co_return false;

@@ -8,9 +8,9 @@ class QQuickView;
 
 // The entry routine's steps: the engine binding, the stored language, the
 // one client and repository, then the UI in view at once. The stored token's
-// read and the remote configuration's request start first and run beside
-// the splash screen; the configuration is applied when it arrives (any
-// failure leaves it empty). True when the root is in place.
+// read and the remote configuration's request start with the first frame and
+// run beside the splash screen; the configuration is applied when it arrives
+// (any failure leaves it empty). True when the root is in place.
 QCoro::Task<bool> startApplication(QQuickView *view);
 
 // Whether the stored token has been read. The splash screen chooses its next

@@ -149,7 +149,11 @@ class Node:
         return self.acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
 
     def children(self):
-        return [Node(c) for c in self.acc if c is not None]
+        try:
+            return [Node(c) for c in self.acc if c is not None]
+        except GLib.Error:
+            # Gone while being read (a screen closing): no children.
+            return []
 
     def __repr__(self):
         return f"<{self.role} {self.name!r}>"
@@ -255,6 +259,8 @@ class App:
         """Every accessible object under the application, depth first; with
         showing_only, only what is on screen (and its hidden parents' children
         are skipped)."""
+        if self.host.poll() is not None:
+            raise HarnessError(f"the host ended with {self.host.returncode}")
         try:
             self.root.acc.clearCache()
         except Exception:
