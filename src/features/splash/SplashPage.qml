@@ -17,7 +17,14 @@ Item {
 
     SplashPageState {
         id: state
+        fromFirstFrame: true
         onLeave: route => Navigator.replace(route)
+    }
+
+    // The splash's time counts from when it is first on screen.
+    Connections {
+        target: page.Window.window
+        function onFrameSwapped() { state.shown() }
     }
 
     GradientSurface {

@@ -3,6 +3,8 @@
 #include "app/AppStartup.h"
 #include "data/api/TokenStore.h"
 
+#include <utility>
+
 SplashPageState::SplashPageState(QObject *parent)
     : QObject(parent), m_hasToken([] { return TokenStore::instance().hasToken(); })
 {
@@ -30,7 +32,23 @@ QString SplashPageState::routeFor(bool hasToken)
     return hasToken ? QStringLiteral("/home") : QStringLiteral("/login");
 }
 
+void SplashPageState::shown()
+{
+    if (std::exchange(m_started, true))
+        return;
+    m_firstFrameLimit.stop();
+    m_timer.start(m_delay);
+}
+
 void SplashPageState::componentComplete()
 {
-    m_timer.start(m_delay);
+    if (!m_fromFirstFrame) {
+        shown();
+        return;
+    }
+    // A slow first frame must not eat the splash's time; a frame that never
+    // comes (no window) must not keep it for ever.
+    m_firstFrameLimit.setSingleShot(true);
+    connect(&m_firstFrameLimit, &QTimer::timeout, this, &SplashPageState::shown);
+    m_firstFrameLimit.start(1000);
 }

@@ -18,6 +18,9 @@ class SplashPageState : public QObject, public QQmlParserStatus
     Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(int revealDuration READ revealDuration CONSTANT)
     Q_PROPERTY(int delay READ delay WRITE setDelay NOTIFY delayChanged)
+    // When set, the delay runs from shown() (the screen's first frame) rather
+    // than from creation, at the latest from a second after creation.
+    Q_PROPERTY(bool fromFirstFrame MEMBER m_fromFirstFrame)
 
 public:
     static constexpr int defaultDelayMs = 1900;
@@ -36,6 +39,9 @@ public:
     // Where the token is asked for; TokenStore unless a test says otherwise.
     void setTokenSource(std::function<bool()> hasToken) { m_hasToken = std::move(hasToken); }
 
+    // The screen has been drawn: the delay starts now (once).
+    Q_INVOKABLE void shown();
+
     void classBegin() override {}
     void componentComplete() override;
 
@@ -46,6 +52,9 @@ Q_SIGNALS:
 
 private:
     QTimer m_timer;
+    QTimer m_firstFrameLimit;
     int m_delay = defaultDelayMs;
+    bool m_fromFirstFrame = false;
+    bool m_started = false;
     std::function<bool()> m_hasToken;
 };
