@@ -9,9 +9,16 @@
 
 namespace {
 
+// A job still waiting for the store when we stop waiting deletes itself when
+// its late answer comes: deleting it earlier leaves the store's answer to call
+// into a deleted object.
 struct DeleteLater
 {
-    void operator()(QObject *o) const { o->deleteLater(); }
+    void operator()(QKeychain::Job *job) const
+    {
+        if (!job->autoDelete())
+            job->deleteLater();
+    }
 };
 
 // Runs a keychain job; false when it did not finish in time. A store that
@@ -22,6 +29,8 @@ QCoro::Task<bool> finished(QKeychain::Job *job, std::chrono::milliseconds timeou
     job->setInsecureFallback(false);
     job->start();
     const auto done = co_await qCoro(job, &QKeychain::Job::finished, timeout);
+    if (!done)
+        job->setAutoDelete(true);
     co_return done.has_value();
 }
 
