@@ -254,9 +254,6 @@ FocusScope {
                                         {"sessionId": result.modelData.id})
         Accessible.role: Accessible.Button
         Accessible.name: modelData.title + " " + modelData.percentText
-        Accessible.onPressAction: result.tapAction()
-        Keys.onReturnPressed: result.tapAction()
-        Keys.onEnterPressed: result.tapAction()
 
         contentItem: RowLayout {
             spacing: 12

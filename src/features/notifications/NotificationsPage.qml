@@ -27,9 +27,6 @@ FocusScope {
         Accessible.role: Accessible.Button
         Accessible.name: modelData.title
         Accessible.description: modelData.body
-        Accessible.onPressAction: tile.tapAction()
-        Keys.onReturnPressed: tile.tapAction()
-        Keys.onEnterPressed: tile.tapAction()
 
         contentItem: RowLayout {
             spacing: 12

@@ -23,10 +23,6 @@ FocusScope {
                                         {"sessionId": card.modelData.id})
         Accessible.role: Accessible.Button
         Accessible.name: modelData.accessibleName
-        Accessible.onPressAction: card.tapAction()
-        Keys.onReturnPressed: card.tapAction()
-        Keys.onEnterPressed: card.tapAction()
-        Keys.onSpacePressed: card.tapAction()
 
         // The keyboard focus ring.
         Rectangle {
