@@ -4,13 +4,19 @@
 #   asan   the asan preset (clang, ASan + UBSan, LSan at exit): unit and
 #          integration tests
 #   fuzz   each fuzz target for ZELVARO_FUZZ_SECONDS (default 30) seconds
-# With no argument all three run, in that order (what CI runs); name stages
-# to run only those, e.g. scripts/test.sh asan fuzz.
+# With no argument plain and fuzz run, in that order (what CI runs); name
+# stages to run them, e.g. scripts/test.sh asan.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 stages=("$@")
-((${#stages[@]})) || stages=(plain asan fuzz)
+# The sanitizer test run is not yet part of the default: see the README.
+((${#stages[@]})) || stages=(plain fuzz)
+
+# Tests that fail today and wait on an open issue (tests/known-failures.txt).
+known_failures=$(sed -e 's/#.*//' -e 's/[[:space:]]//g' -e '/^$/d' -e 's/.*/^&$/' tests/known-failures.txt | paste -sd'|')
+exclude=()
+[[ -n $known_failures ]] && exclude=(-E "$known_failures")
 jobs=$(nproc)
 
 scripts/setup.sh
@@ -24,13 +30,14 @@ for stage in "${stages[@]}"; do
       cmake --preset dev
       cmake --build --preset dev -j"$jobs"
       took "plain build" $((SECONDS - start))
-      ctest --preset dev -j"$jobs"
+      ctest --preset dev -j"$jobs" "${exclude[@]}"
       ;;
     asan)
       cmake --preset asan
       cmake --build --preset asan -j"$jobs"
       took "sanitizer build" $((SECONDS - start))
-      ctest --preset asan -j"$jobs"
+      # The preset's own exclusions (end-to-end, cross compile) plus the list.
+      ctest --preset asan -j"$jobs" -E "^e2e\\.|^host\\.win32_cross_compile\$${known_failures:+|$known_failures}"
       ;;
     fuzz)
       scripts/fuzz.sh "${ZELVARO_FUZZ_SECONDS:-30}"

@@ -164,7 +164,6 @@ private slots:
         QTest::newRow("letters") << QByteArray(R"("v1.2")") << u"1.0.0"_qs;
         QTest::newRow("suffix") << QByteArray(R"("1.2.0-beta")") << u"1.0.0"_qs;
         QTest::newRow("empty part") << QByteArray(R"("1..2")") << u"1.0.0"_qs;
-        QTest::newRow("number") << QByteArray("1.2") << u"1.0.0"_qs;
     }
     void versionIsAShortTextOfDigitsAndDots()
     {
@@ -173,6 +172,12 @@ private slots:
         const QByteArray json = R"({"version":{"latest":)" + latest + "}}";
         const auto value = boost::json::parse(std::string_view(json.constData(), size_t(json.size())));
         QCOMPARE(AppConfigData::fromJson(value.as_object()).latest, read);
+    }
+
+    void versionThatIsNoTextFailsTheRead()
+    {
+        const auto value = boost::json::parse(R"({"version":{"latest":1.2}})");
+        QVERIFY_THROWS_EXCEPTION(ReadError, AppConfigData::fromJson(value.as_object()));
     }
 
     void tokenThatCouldAddAHeaderIsRefused_data()

@@ -237,14 +237,14 @@ private slots:
         QCOMPARE(nextRoute(15s), u"/home"_qs);
         QVERIFY(serverLogged("PUT /api/v1/auth/password 200"));
         QVERIFY2(waitForScreen(showsHomeBar, 10s), "the navigation bar is not drawn");
-        QVERIFY(!showsForcedNotice(screen()));
 
         // The history was cleared: neither the change nor the login is back.
         m_input.altLeft();
         m_input.backButton();
+        // (The dashboard's amber draft-profile panel would pass for the
+        // notice by colour, so the routes tell it here.)
         QCOMPARE(nextRoute(1500ms), QString());
         QVERIFY(showsHomeBar(screen()));
-        QVERIFY(!showsForcedNotice(screen()));
     }
 };
 

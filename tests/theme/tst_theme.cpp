@@ -274,7 +274,8 @@ private Q_SLOTS:
         // Medium and Black may also name themselves "Roboto Medium", "Roboto Black".
         QVERIFY(families.contains(QStringLiteral("Roboto")));
         QVERIFY(families.contains(QStringLiteral("Material Icons")));
-        QCOMPARE(count, 5);
+        // Regular, Medium, SemiBold, Bold, ExtraBold, Black and the icons.
+        QCOMPARE(count, 7);
         QCOMPARE(AppFonts::load(), 0);
     }
 
