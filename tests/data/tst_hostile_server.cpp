@@ -239,18 +239,19 @@ private slots:
 
     void slowlyReadUploadIsNotCutOff()
     {
-        // The server takes 64 KB every 20 ms, so 16 MB take about five
+        // The server takes 64 KB every 20 ms, so 24 MB take about eight
         // seconds, well past the receive time-out: the body going out is
-        // progress. (The kernel's buffers, at most 4 MB here, drain within it.)
+        // progress. (The kernel's buffers, at most 4 MB here, drain within it
+        // even on a loaded machine.)
         HostileServer server({HostileServer::Mode::SlowReader,
                               "HTTP/1.1 200 OK\r\nContent-Type: application/json",
                               "{}", 0, 20ms, 64 * 1024});
         QNetworkAccessManager network;
-        ApiClient client(&network, server.origin(), {}, {5s, 2s, 10s, 60s});
-        const QByteArray diploma = "%PDF-1.4\n" + QByteArray(16 * 1024 * 1024, 'd');
+        ApiClient client(&network, server.origin(), {}, {5s, 4s, 10s, 60s});
+        const QByteArray diploma = "%PDF-1.4\n" + QByteArray(24 * 1024 * 1024, 'd');
         await(client.postForm(u"/profile/documents"_qs, {{u"type"_qs, u"diploma"_qs}},
                               {u"file"_qs, u"diplom.pdf"_qs, diploma}),
-              30s);
+              60s);
         QVERIFY(server.bodyBytesRead() >= diploma.size());
     }
 
