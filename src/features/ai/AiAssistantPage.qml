@@ -63,7 +63,7 @@ FocusScope {
     }
 
     AiAssistantPageState {
-        id: state
+        id: pageState
         repository: RepositoryScope.repository
         onScrollToEnd: page.toBottom()
     }
@@ -105,7 +105,7 @@ FocusScope {
                 }
                 Text {
                     objectName: "statusLine"
-                    text: state.statusText
+                    text: pageState.statusText
                     textFormat: Text.PlainText
                     font.family: AppTheme.fontFamily
                     font.pixelSize: 11
@@ -129,7 +129,7 @@ FocusScope {
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         // While busy, the typing indicator is the last entry.
-        model: state.busy ? state.messages.concat(["typing"]) : state.messages
+        model: pageState.busy ? pageState.messages.concat(["typing"]) : pageState.messages
 
         NumberAnimation {
             id: glide
@@ -175,7 +175,7 @@ FocusScope {
         anchors.right: parent.right
         anchors.bottom: composer.top
         height: 44
-        visible: state.showSuggestions
+        visible: pageState.showSuggestions
         contentWidth: chips.width + 24
         contentHeight: height
         flickableDirection: Flickable.HorizontalFlick
@@ -189,7 +189,7 @@ FocusScope {
             spacing: 8
 
             Repeater {
-                model: state.suggestions
+                model: pageState.suggestions
                 delegate: AppChip {
                     id: chip
                     required property string modelData
@@ -199,7 +199,7 @@ FocusScope {
                     Accessible.onPressAction: chip.clicked()
                     Keys.onReturnPressed: chip.clicked()
                     Keys.onEnterPressed: chip.clicked()
-                    onClicked: state.ask(modelData)
+                    onClicked: pageState.ask(modelData)
                 }
             }
         }
@@ -212,9 +212,9 @@ FocusScope {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         placeholder: "Savolingizni yozing…"
-        text: state.draft
-        busy: state.busy
-        onTextEdited: text => state.draft = text
-        onSend: state.send()
+        text: pageState.draft
+        busy: pageState.busy
+        onTextEdited: text => pageState.draft = text
+        onSend: pageState.send()
     }
 }

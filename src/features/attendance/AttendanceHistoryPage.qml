@@ -9,7 +9,7 @@ FocusScope {
     objectName: "attendanceHistoryPage"
 
     AttendanceHistoryPageState {
-        id: state
+        id: pageState
         repository: RepositoryScope.repository
     }
 
@@ -31,8 +31,8 @@ FocusScope {
             objectName: "historyView"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            pending: state.pending
-            retry: state.reload
+            pending: pageState.pending
+            retry: pageState.reload
 
             content: Component {
                 Item {
@@ -40,7 +40,7 @@ FocusScope {
                         objectName: "historyEmpty"
                         anchors.centerIn: parent
                         width: Math.min(parent.width, 480)
-                        visible: state.days.length === 0
+                        visible: pageState.days.length === 0
                         icon: "event_busy"
                         title: "Tarix bo'sh"
                     }
@@ -49,8 +49,8 @@ FocusScope {
                         id: list
                         objectName: "historyList"
                         anchors.fill: parent
-                        visible: state.days.length > 0
-                        model: state.days
+                        visible: pageState.days.length > 0
+                        model: pageState.days
                         spacing: 8
                         clip: true
                         boundsBehavior: Flickable.StopAtBounds

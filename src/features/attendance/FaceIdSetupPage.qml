@@ -56,7 +56,7 @@ FocusScope {
     }
 
     FaceIdSetupPageState {
-        id: state
+        id: pageState
         repository: RepositoryScope.repository
         onRegistered: {
             page.result = true
@@ -150,10 +150,10 @@ FocusScope {
                 FilledButton {
                     id: registerButton
                     objectName: "registerButton"
-                    text: state.buttonLabel
+                    text: pageState.buttonLabel
                     Accessible.name: text
-                    enabled: !state.busy
-                    onClicked: state.registerFace()
+                    enabled: !pageState.busy
+                    onClicked: pageState.registerFace()
                     Keys.onReturnPressed: registerButton.clicked()
                     Keys.onEnterPressed: registerButton.clicked()
 
@@ -182,14 +182,14 @@ FocusScope {
 
                             Spinner {
                                 anchors.verticalCenter: parent.verticalCenter
-                                visible: state.busy
+                                visible: pageState.busy
                                 size: 18
                                 lineWidth: 2
                                 color: AppTheme.onFilledButton
                             }
                             AppIcon {
                                 anchors.verticalCenter: parent.verticalCenter
-                                visible: !state.busy
+                                visible: !pageState.busy
                                 name: "photo_camera"
                                 size: 20
                                 color: AppTheme.onFilledButton

@@ -26,11 +26,11 @@ FocusScope {
     // Takes the focus off the fields, then saves.
     function save() {
         focusSink.forceActiveFocus();
-        state.save();
+        pageState.save();
     }
 
     ChangePasswordPageState {
-        id: state
+        id: pageState
         repository: RepositoryScope.repository
         forced: page.forced
         onOpenHome: Navigator.reset("/home")
@@ -117,7 +117,7 @@ FocusScope {
                 focus: true
                 objectName: "currentField"
                 label: "Joriy parol"
-                onTextChanged: state.currentPassword = text
+                onTextChanged: pageState.currentPassword = text
                 onAccepted: newField.forceActiveFocus()
             }
             Item { implicitHeight: 16 }
@@ -125,7 +125,7 @@ FocusScope {
                 id: newField
                 objectName: "newField"
                 label: "Yangi parol"
-                onTextChanged: state.newPassword = text
+                onTextChanged: pageState.newPassword = text
                 onAccepted: confirmField.forceActiveFocus()
             }
             Item { implicitHeight: 16 }
@@ -133,7 +133,7 @@ FocusScope {
                 id: confirmField
                 objectName: "confirmField"
                 label: "Yangi parolni tasdiqlang"
-                onTextChanged: state.confirmation = text
+                onTextChanged: pageState.confirmation = text
                 onAccepted: page.save()
             }
             Item { implicitHeight: 16 }
@@ -141,16 +141,16 @@ FocusScope {
             AppText {
                 objectName: "errorText"
                 Layout.fillWidth: true
-                visible: state.hasError
+                visible: pageState.hasError
                 role: AppTheme.LabelLarge
                 color: AppTheme.danger
                 wrapMode: Text.Wrap
-                text: state.errorText
+                text: pageState.errorText
                 Accessible.role: Accessible.AlertMessage
                 Accessible.name: text
             }
             Item {
-                visible: state.hasError
+                visible: pageState.hasError
                 implicitHeight: 16
             }
 
@@ -159,7 +159,7 @@ FocusScope {
                 objectName: "saveButton"
                 text: "Saqlash"
                 Accessible.name: text
-                busy: state.busy
+                busy: pageState.busy
                 onClicked: page.save()
                 Keys.onReturnPressed: saveButton.clicked()
                 Keys.onEnterPressed: saveButton.clicked()

@@ -131,11 +131,11 @@ FocusScope {
     // Takes the focus off the fields, then signs in.
     function signIn() {
         focusSink.forceActiveFocus();
-        state.signIn();
+        pageState.signIn();
     }
 
     LoginPageState {
-        id: state
+        id: pageState
         repository: RepositoryScope.repository
         onSignedIn: Navigator.replace("/home")
         onPasswordChangeRequired: Navigator.push(Qt.resolvedUrl("ChangePasswordPage.qml"), { forced: true })
@@ -197,9 +197,9 @@ FocusScope {
                 objectName: "loginField"
                 Layout.fillWidth: true
                 leadingIcon: "person_outline"
-                placeholderText: state.loginHint
+                placeholderText: pageState.loginHint
                 Accessible.name: "Login yoki email"
-                onTextChanged: state.login = text
+                onTextChanged: pageState.login = text
                 onAccepted: passwordField.forceActiveFocus()
             }
             Item { implicitHeight: 16 }
@@ -211,9 +211,9 @@ FocusScope {
                 objectName: "passwordField"
                 Layout.fillWidth: true
                 placeholderText: "Parolingiz"
-                reveal: state.passwordReveal
+                reveal: pageState.passwordReveal
                 Accessible.name: "Parol"
-                onTextChanged: state.password = text
+                onTextChanged: pageState.password = text
                 onAccepted: page.signIn()
             }
             Item { implicitHeight: 4 }
@@ -233,11 +233,11 @@ FocusScope {
 
             ErrorBox {
                 objectName: "errorBox"
-                visible: state.hasError
-                message: state.errorText
+                visible: pageState.hasError
+                message: pageState.errorText
             }
             Item {
-                visible: state.hasError
+                visible: pageState.hasError
                 implicitHeight: 16
             }
 
@@ -246,7 +246,7 @@ FocusScope {
                 objectName: "signInButton"
                 text: "Kirish"
                 Accessible.name: text
-                busy: state.busy
+                busy: pageState.busy
                 onClicked: page.signIn()
                 Keys.onReturnPressed: signInButton.clicked()
                 Keys.onEnterPressed: signInButton.clicked()
@@ -261,7 +261,7 @@ FocusScope {
             ColumnLayout {
                 objectName: "oneIdSection"
                 Layout.fillWidth: true
-                visible: state.oneidEnabled
+                visible: pageState.oneidEnabled
                 spacing: 0
 
                 Item { implicitHeight: 20 }
@@ -273,7 +273,7 @@ FocusScope {
                     icon.name: "badge"
                     text: "OneID orqali kirish"
                     Accessible.name: text
-                    onClicked: state.startOneId()
+                    onClicked: pageState.startOneId()
                     Keys.onReturnPressed: oneIdButton.clicked()
                     Keys.onEnterPressed: oneIdButton.clicked()
                 }
@@ -285,7 +285,7 @@ FocusScope {
                 Layout.alignment: Qt.AlignHCenter
                 color: AppTheme.success
                 icon: "cloud_done"
-                text: state.connectionCaption
+                text: pageState.connectionCaption
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }
@@ -300,7 +300,7 @@ FocusScope {
         fieldName: "Kod"
         fieldHint: "Kod"
         confirmLabel: "Kirish"
-        onSubmitted: value => state.submitOneIdCode(value)
+        onSubmitted: value => pageState.submitOneIdCode(value)
     }
 
     FieldDialog {
@@ -308,12 +308,12 @@ FocusScope {
         objectName: "resetDialog"
         title: "Parolni tiklash"
         text: "Emailingizni kiriting — tiklash havolasi yuboriladi."
-        seed: state.resetSeed
+        seed: pageState.resetSeed
         fieldName: "Email"
-        fieldHint: state.emailHint
+        fieldHint: pageState.emailHint
         fieldIcon: "mail_outline"
         fieldInputHints: Qt.ImhEmailCharactersOnly
         confirmLabel: "Yuborish"
-        onSubmitted: value => state.sendReset(value)
+        onSubmitted: value => pageState.sendReset(value)
     }
 }

@@ -32,7 +32,7 @@ FocusScope {
     }
 
     CertificateDetailState {
-        id: state
+        id: pageState
         repository: RepositoryScope.repository
         certificate: page.certificate
         onChooseFile: (fileName, folder) => {
@@ -49,8 +49,8 @@ FocusScope {
         fileMode: FileDialog.SaveFile
         nameFilters: ["PDF (*.pdf)"]
         defaultSuffix: "pdf"
-        onAccepted: state.saveTo(selectedFile)
-        onRejected: state.cancelSave()
+        onAccepted: pageState.saveTo(selectedFile)
+        onRejected: pageState.cancelSave()
     }
 
     Rectangle {
@@ -110,7 +110,7 @@ FocusScope {
                         font.pixelSize: 20
                         font.weight: Font.ExtraBold
                         color: AppTheme.white
-                        text: state.title
+                        text: pageState.title
                     }
                     Item { implicitHeight: 4 }
                     AppText {
@@ -119,7 +119,7 @@ FocusScope {
                         wrapMode: Text.Wrap
                         role: AppTheme.BodyMedium
                         color: AppTheme.tint(AppTheme.white, 0.9)
-                        text: state.holder
+                        text: pageState.holder
                     }
                     Item { implicitHeight: 12 }
                     Item {
@@ -140,7 +140,7 @@ FocusScope {
                             font.pixelSize: 14
                             font.weight: Font.Bold
                             color: AppTheme.white
-                            text: state.number
+                            text: pageState.number
                         }
                     }
                 }
@@ -159,7 +159,7 @@ FocusScope {
                     spacing: 0
 
                     Repeater {
-                        model: state.rows
+                        model: pageState.rows
                         delegate: ColumnLayout {
                             id: rowItem
                             required property var modelData
@@ -208,7 +208,7 @@ FocusScope {
 
             AppCard {
                 objectName: "qrCard"
-                visible: state.verifiable
+                visible: pageState.verifiable
                 Layout.fillWidth: true
                 padding: 16
 
@@ -240,20 +240,20 @@ FocusScope {
             }
 
             Item {
-                visible: state.verifiable
+                visible: pageState.verifiable
                 implicitHeight: 16
             }
 
             FilledButton {
                 id: downloadButton
                 objectName: "downloadButton"
-                enabled: !state.busy
+                enabled: !pageState.busy
                 icon.name: "download"
                 icon.width: 18
                 icon.height: 18
-                text: state.busy ? "Yuklanmoqda…" : "PDF yuklab olish"
+                text: pageState.busy ? "Yuklanmoqda…" : "PDF yuklab olish"
                 Accessible.name: text
-                onClicked: state.download()
+                onClicked: pageState.download()
                 Keys.onReturnPressed: downloadButton.clicked()
                 Keys.onEnterPressed: downloadButton.clicked()
                 onActiveFocusChanged: {
@@ -269,14 +269,14 @@ FocusScope {
                     ButtonContent {
                         id: idle
                         anchors.fill: parent
-                        visible: !state.busy
+                        visible: !pageState.busy
                         button: downloadButton
                         color: AppTheme.onFilledButton
                     }
                     Row {
                         id: busyRow
                         anchors.centerIn: parent
-                        visible: state.busy
+                        visible: pageState.busy
                         spacing: 8
 
                         Spinner {

@@ -120,7 +120,7 @@ FocusScope {
     }
 
     CertificatesPageState {
-        id: state
+        id: pageState
         repository: RepositoryScope.repository
     }
 
@@ -143,8 +143,8 @@ FocusScope {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        pending: state.pending
-        retry: () => state.reload()
+        pending: pageState.pending
+        retry: () => pageState.reload()
 
         content: Component {
             Flickable {

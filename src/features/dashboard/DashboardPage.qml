@@ -304,7 +304,7 @@ FocusScope {
     }
 
     DashboardPageState {
-        id: state
+        id: pageState
         repository: RepositoryScope.repository
     }
 
@@ -317,13 +317,13 @@ FocusScope {
         id: view
         objectName: "dashboardView"
         anchors.fill: parent
-        pending: state.pending
-        retry: () => state.reload()
+        pending: pageState.pending
+        retry: () => pageState.reload()
         content: Component {
             Flickable {
                 id: scroller
                 objectName: "dashboardScroller"
-                readonly property var dash: state.view
+                readonly property var dash: pageState.view
                 contentWidth: width
                 contentHeight: column.implicitHeight + 8 + 24
                 boundsBehavior: Flickable.StopAtBounds
@@ -367,7 +367,7 @@ FocusScope {
                             objectName: "bellButton"
                             text: "Bildirishnomalar"
                             iconName: "notifications_none"
-                            badge: state.badgeText
+                            badge: pageState.badgeText
                             onClicked: Navigator.open("/notifications")
                         }
                         Item { implicitWidth: 8 }

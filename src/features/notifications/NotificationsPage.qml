@@ -97,7 +97,7 @@ FocusScope {
     }
 
     NotificationsPageState {
-        id: state
+        id: pageState
         repository: RepositoryScope.repository
     }
 
@@ -121,7 +121,7 @@ FocusScope {
             text: "Hammasini o'qilgan"
             Accessible.name: text
             Accessible.onPressAction: markAll.clicked()
-            onClicked: state.markAll()
+            onClicked: pageState.markAll()
         }
     }
 
@@ -132,8 +132,8 @@ FocusScope {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        pending: state.pending
-        retry: () => state.reload()
+        pending: pageState.pending
+        retry: () => pageState.reload()
         content: Component {
             Item {
                 id: body
@@ -171,8 +171,8 @@ FocusScope {
                             width: Math.min(slot.width - 32, 760)
                             x: (slot.width - width) / 2
                             modelData: slot.modelData
-                            look: state.lookOf(slot.modelData.type)
-                            onActivated: state.open(slot.modelData)
+                            look: pageState.lookOf(slot.modelData.type)
+                            onActivated: pageState.open(slot.modelData)
                         }
                     }
                 }

@@ -29,11 +29,11 @@ FocusScope {
         if (page.dirty)
             confirm.ask(true)
         else
-            state.reload()
+            pageState.reload()
     }
 
     ProfileEditPageState {
-        id: state
+        id: pageState
         repository: RepositoryScope.repository
     }
 
@@ -56,7 +56,7 @@ FocusScope {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        pending: state.profile
+        pending: pageState.profile
         retry: () => page.reload()
         content: Component {
             ProfileEditForm {
@@ -105,7 +105,7 @@ FocusScope {
                 onClicked: {
                     confirm.close()
                     if (confirm.forReload)
-                        state.reload()
+                        pageState.reload()
                     else
                         page.close()
                 }

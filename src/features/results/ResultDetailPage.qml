@@ -215,7 +215,7 @@ FocusScope {
     }
 
     ResultDetailPageState {
-        id: state
+        id: pageState
         repository: RepositoryScope.repository
         sessionId: page.sessionId
     }
@@ -238,14 +238,14 @@ FocusScope {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        pending: state.pending
-        retry: () => state.reload()
+        pending: pageState.pending
+        retry: () => pageState.reload()
 
         content: Component {
             Flickable {
                 id: flick
 
-                readonly property var detail: view.pending && view.pending.done ? view.pending.value : state.blankDetail
+                readonly property var detail: view.pending && view.pending.done ? view.pending.value : pageState.blankDetail
 
                 contentWidth: width
                 contentHeight: column.implicitHeight + 32
@@ -375,7 +375,7 @@ FocusScope {
                         icon.name: "gavel"
                         text: "Natijaga e'tiroz bildirish"
                         Accessible.name: text
-                        busy: state.objectionBusy
+                        busy: pageState.objectionBusy
                         onClicked: objectionDialog.open()
                         Keys.onReturnPressed: objectionButton.clicked()
                         Keys.onEnterPressed: objectionButton.clicked()
@@ -423,22 +423,22 @@ FocusScope {
     }
 
     function openAnalysis() {
-        state.analyze()
+        pageState.analyze()
         analysisPanel.open()
     }
 
     ResultObjectionDialog {
         id: objectionDialog
         objectName: "objectionDialog"
-        draft: state.objectionDraft
-        onSubmitted: reason => state.submitObjection(reason)
-        onKept: text => state.objectionDraft = text
+        draft: pageState.objectionDraft
+        onSubmitted: reason => pageState.submitObjection(reason)
+        onKept: text => pageState.objectionDraft = text
     }
 
     ResultAnalysisPanel {
         id: analysisPanel
         objectName: "analysisPanel"
-        analysis: state.analysis
-        blank: state.blankAnalysis
+        analysis: pageState.analysis
+        blank: pageState.blankAnalysis
     }
 }

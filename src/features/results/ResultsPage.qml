@@ -102,7 +102,7 @@ FocusScope {
     }
 
     ResultsPageState {
-        id: state
+        id: pageState
         repository: RepositoryScope.repository
     }
 
@@ -124,8 +124,8 @@ FocusScope {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        pending: state.pending
-        retry: () => state.reload()
+        pending: pageState.pending
+        retry: () => pageState.reload()
 
         content: Component {
             Flickable {

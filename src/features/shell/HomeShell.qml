@@ -132,7 +132,7 @@ Item {
     }
 
     HomeShellState {
-        id: state
+        id: pageState
     }
 
     Rectangle {
@@ -160,13 +160,13 @@ Item {
 
             // No tab is created, and none loads, while an update is required.
             Repeater {
-                model: UpdateGate.required ? [] : state.items
+                model: UpdateGate.required ? [] : pageState.items
                 delegate: Loader {
                     required property var modelData
                     required property int index
                     objectName: "tabSlot" + index
                     anchors.fill: parent
-                    visible: index === state.currentIndex
+                    visible: index === pageState.currentIndex
                     source: modelData.source
                 }
             }
@@ -175,10 +175,10 @@ Item {
         BottomNav {
             objectName: "bottomNav"
             Layout.fillWidth: true
-            selectedIndex: state.currentIndex
-            items: state.items
+            selectedIndex: pageState.currentIndex
+            items: pageState.items
             shortcutsEnabled: shell.onTop && !UpdateGate.required
-            onSelected: index => state.select(index)
+            onSelected: index => pageState.select(index)
         }
     }
 }

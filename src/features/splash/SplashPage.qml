@@ -16,7 +16,7 @@ Item {
     }
 
     SplashPageState {
-        id: state
+        id: pageState
         fromFirstFrame: true
         onLeave: route => Navigator.replace(route)
     }
@@ -24,7 +24,7 @@ Item {
     // The splash's time counts from when it is first on screen.
     Connections {
         target: page.Window.window
-        function onFrameSwapped() { state.shown() }
+        function onFrameSwapped() { pageState.shown() }
     }
 
     GradientSurface {
@@ -92,7 +92,7 @@ Item {
                 property: "opacity"
                 from: 0
                 to: 1
-                duration: state.revealDuration
+                duration: pageState.revealDuration
                 easing.type: Easing.Linear
             }
             NumberAnimation {
@@ -100,7 +100,7 @@ Item {
                 property: "scale"
                 from: 0.85
                 to: 1
-                duration: state.revealDuration
+                duration: pageState.revealDuration
                 easing.type: Easing.OutBack
             }
         }

@@ -30,7 +30,7 @@ FocusScope {
     }
 
     SupportPageState {
-        id: state
+        id: pageState
         repository: RepositoryScope.repository
         onScrollToEnd: page.toBottom()
     }
@@ -57,21 +57,21 @@ FocusScope {
         Spinner {
             objectName: "loadingSpinner"
             anchors.centerIn: parent
-            visible: state.loading
+            visible: pageState.loading
         }
 
         ErrorView {
             objectName: "errorView"
             anchors.fill: parent
-            visible: state.loadFailed
-            message: state.loadError
-            retry: () => state.reload()
+            visible: pageState.loadFailed
+            message: pageState.loadError
+            retry: () => pageState.reload()
         }
 
         EmptyState {
             objectName: "emptyState"
             anchors.fill: parent
-            visible: !state.loading && !state.loadFailed && state.count === 0
+            visible: !pageState.loading && !pageState.loadFailed && pageState.count === 0
             icon: "forum"
             title: "Hali xabarlar yo'q"
             subtitle: "Savolingizni yozing."
@@ -81,12 +81,12 @@ FocusScope {
             id: list
             objectName: "messageList"
             anchors.fill: parent
-            visible: !state.loading && !state.loadFailed && state.count > 0
+            visible: !pageState.loading && !pageState.loadFailed && pageState.count > 0
             topMargin: 16
             bottomMargin: 4
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-            model: state.bubbles
+            model: pageState.bubbles
 
             NumberAnimation {
                 id: glide
@@ -137,7 +137,7 @@ FocusScope {
                     mine: entry.modelData.mine
                     text: entry.modelData.body
                     caption: entry.modelData.caption
-                    captionFont: state.captionFont
+                    captionFont: pageState.captionFont
                 }
             }
         }
@@ -150,10 +150,10 @@ FocusScope {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         placeholder: "Xabar yozing…"
-        text: state.draft
-        busy: state.sending
+        text: pageState.draft
+        busy: pageState.sending
         spinner: true
-        onTextEdited: text => state.draft = text
-        onSend: state.send()
+        onTextEdited: text => pageState.draft = text
+        onSend: pageState.send()
     }
 }
