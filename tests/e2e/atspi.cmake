@@ -37,8 +37,8 @@ endif()
 
 function(zelvaro_add_atspi_test name script)
   cmake_parse_arguments(PARSE_ARGV 2 arg "" "TIMEOUT" "ARGS")
-  if(NOT ZELVARO_ATSPI_PYTHON OR NOT XVFB_RUN OR NOT TARGET zelvaro-demo-server)
-    message(STATUS "e2e.${name} left out: it needs pyatspi, xvfb-run and the demo server")
+  if(NOT ZELVARO_ATSPI_PYTHON OR NOT ZELVARO_WITH_DISPLAY OR NOT TARGET zelvaro-demo-server)
+    message(STATUS "e2e.${name} left out: it needs pyatspi, Xvfb and the demo server")
     return()
   endif()
   if(NOT IS_ABSOLUTE "${script}")
@@ -48,7 +48,7 @@ function(zelvaro_add_atspi_test name script)
     set(arg_TIMEOUT 300)
   endif()
   add_test(NAME e2e.${name}
-           COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x800x24"
+           COMMAND ${ZELVARO_WITH_DISPLAY}
                    ${PROJECT_SOURCE_DIR}/tests/support/with-keyring.sh
                    ${ZELVARO_ATSPI_PYTHON} ${script} ${arg_ARGS})
   set_tests_properties(e2e.${name} PROPERTIES

@@ -16,9 +16,9 @@ if(X11_FOUND)
     target_compile_definitions(zelvaro_e2e_contests PRIVATE ZELVARO_HAS_RESULT_PAGE)
   endif()
 endif()
-if(X11_FOUND AND TARGET zelvaro-demo-server AND XVFB_RUN)
+if(X11_FOUND AND TARGET zelvaro-demo-server AND ZELVARO_WITH_DISPLAY)
   add_test(NAME e2e.contests
-           COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x800x24"
+           COMMAND ${ZELVARO_WITH_DISPLAY}
                    ${PROJECT_SOURCE_DIR}/tests/support/with-keyring.sh
                    $<TARGET_FILE:zelvaro_e2e_contests>)
   set_tests_properties(e2e.contests PROPERTIES
@@ -27,5 +27,5 @@ if(X11_FOUND AND TARGET zelvaro-demo-server AND XVFB_RUN)
     RUN_SERIAL ON)
   add_dependencies(zelvaro_e2e_contests zelvaro zelvaro_app zelvaro-demo-server)
 else()
-  message(STATUS "e2e.contests left out: it needs Xlib, the demo server and xvfb-run")
+  message(STATUS "e2e.contests left out: it needs Xlib, the demo server and Xvfb")
 endif()

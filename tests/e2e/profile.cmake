@@ -15,11 +15,11 @@ if(X11_FOUND)
   target_link_libraries(zelvaro_e2e_profile PRIVATE Qt6::Test Qt6::Gui Qt6::Network X11::X11
                         ${CMAKE_DL_LIBS} zelvaro_warnings)
 endif()
-if(X11_FOUND AND TARGET zelvaro-demo-server AND XVFB_RUN)
+if(X11_FOUND AND TARGET zelvaro-demo-server AND ZELVARO_WITH_DISPLAY)
   foreach(case IN ITEMS demoProposesWithdrawsSignsADeviceOutAndLeaves profileStatesOfYuzAndFaol
                         resetWithTheMailedCodeSignsIn)
     add_test(NAME e2e.profile_${case}
-             COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x800x24"
+             COMMAND ${ZELVARO_WITH_DISPLAY}
                      ${PROJECT_SOURCE_DIR}/tests/support/with-keyring.sh
                      $<TARGET_FILE:zelvaro_e2e_profile> ${case})
     set_tests_properties(e2e.profile_${case} PROPERTIES

@@ -4,9 +4,9 @@ add_executable(zelvaro_e2e_silent_server e2e_silent_server.cpp)
 set_target_properties(zelvaro_e2e_silent_server PROPERTIES AUTOMOC ON)
 target_link_libraries(zelvaro_e2e_silent_server PRIVATE Qt6::Test Qt6::Gui Qt6::Network
                       zelvaro_warnings)
-if(XVFB_RUN)
+if(ZELVARO_WITH_DISPLAY)
   add_test(NAME e2e.startup_silent_server
-           COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x800x24"
+           COMMAND ${ZELVARO_WITH_DISPLAY}
                    ${PROJECT_SOURCE_DIR}/tests/support/with-keyring.sh
                    $<TARGET_FILE:zelvaro_e2e_silent_server>)
   set_tests_properties(e2e.startup_silent_server PROPERTIES
