@@ -9,7 +9,7 @@ root=$(cd "$here/../.." && pwd)
 build=${1:-$root/build/release}
 [[ $# -gt 0 ]] && shift
 python=/usr/bin/python3
-exec xvfb-run -a -s "-screen 0 1280x800x24" "$root/tests/support/with-keyring.sh" \
+exec "$root/tests/support/with-display.sh" "$root/tests/support/with-keyring.sh" \
   "$python" "$here/startup_bench.py" \
   --host "$build/bin/zelvaro" \
   --bare "$build/bench/startup/zelvaro-bench-bare-window" \
