@@ -51,7 +51,7 @@ void RepositoryScopeAttached::resolve()
         follow(o);
 
     RepositoryScope *scope = RepositoryScope::nearest(m_attachee);
-    if (scope != m_scope) {
+    if (scope != m_scope.data()) {
         if (m_scope)
             disconnect(m_scope, nullptr, this, nullptr);
         m_scope = scope;

@@ -87,7 +87,9 @@ private:
     void follow(QObject *object);
 
     QObject *m_attachee;
-    QPointer<RepositoryScope> m_scope;
+    // Held as a plain object: the scope's own destruction reparents its
+    // items, which runs resolve() while it is no longer a RepositoryScope.
+    QPointer<QObject> m_scope;
     QPointer<RepositoryHandle> m_repository;
     QList<QMetaObject::Connection> m_watches;
 };

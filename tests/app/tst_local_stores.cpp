@@ -14,18 +14,23 @@ using TestAwait::await;
 
 namespace {
 
-// A token store over memory and a settings file that outlives it, so that a
-// second store can play the next start of the application.
-struct Stores
+// A settings file that outlives its readers, so that a second one can play
+// the next start of the application.
+struct SettingsFile
 {
     QTemporaryDir dir;
-    MemoryCredentialStore *credentials = new MemoryCredentialStore;
     QString settingsPath = dir.filePath(QStringLiteral("settings.ini"));
 
     std::unique_ptr<QSettings> settings() const
     {
         return std::make_unique<QSettings>(settingsPath, QSettings::IniFormat);
     }
+};
+
+// With a credential store over memory, which each test hands to a token store.
+struct Stores : SettingsFile
+{
+    MemoryCredentialStore *credentials = new MemoryCredentialStore;
 };
 
 } // namespace
@@ -170,7 +175,7 @@ private slots:
     {
         QFETCH(QString, stored);
         QFETCH(QString, expected);
-        Stores s;
+        SettingsFile s;
         if (!stored.isNull())
             s.settings()->setValue("zv_locale", stored);
         LocaleController locale(s.settings());
@@ -181,7 +186,7 @@ private slots:
 
     void localeSetIgnoresUnsupportedCodes()
     {
-        Stores s;
+        SettingsFile s;
         LocaleController locale(s.settings());
         QSignalSpy changed(&locale, &LocaleController::languageChanged);
         locale.set(u"fr"_qs);
