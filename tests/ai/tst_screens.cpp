@@ -20,6 +20,17 @@ class AiScreensTest : public QObject
     Navigator *nav() const { return m_host->navigator(); }
     FakeRepository &fake() { return m_host->repository(); }
 
+    // Every list entry holds a hidden indicator and a hidden bubble beside the
+    // one it shows: only a shown one counts.
+    static QQuickItem *shownIndicator(QQuickItem *page)
+    {
+        for (QQuickItem *item : findAll(page, u"typingIndicator"_qs)) {
+            if (shown(item))
+                return item;
+        }
+        return nullptr;
+    }
+
     void show()
     {
         QVERIFY2(m_host->load(u"AiAssistantPage"_qs), qPrintable(m_host->errors().join('\n')));
@@ -47,7 +58,7 @@ private slots:
 
     void aChipAsksAndTheTypingIndicatorShowsUntilTheAnswer()
     {
-        fake().answer(u"aiChat"_qs, u"Profilingizni to'ldiring."_qs, 200ms);
+        fake().answer(u"aiChat"_qs, u"Profilingizni to'ldiring."_qs, 1s);
         show();
         QQuickItem *page = top(nav());
         QTRY_VERIFY(textItem(page, u"Assalomu alaykum! Men Zelvaro AI yordamchisiman. Savolingizni yozing."_qs));
@@ -61,11 +72,15 @@ private slots:
         QCOMPARE(fake().lastArguments(u"aiChat"_qs), QVariantList{u"Tanlovga qanday ariza beraman?"_qs});
         QTRY_VERIFY(!shown(find(page, u"suggestions"_qs)));
         QCOMPARE(find(page, u"statusLine"_qs)->property("text").toString(), u"yozmoqda…"_qs);
-        QTRY_VERIFY(shown(find(page, u"typingIndicator"_qs)));
+        QTRY_VERIFY(shownIndicator(page));
         QVERIFY(!find(page, u"sendButton"_qs)->isEnabled());
+        // The last entry: below the question.
+        QQuickItem *question = textItem(page, u"Tanlovga qanday ariza beraman?"_qs);
+        QVERIFY(question);
+        QVERIFY(shownIndicator(page)->mapToScene({}).y() > question->mapToScene({}).y());
 
         QTRY_VERIFY(textItem(page, u"Profilingizni to'ldiring."_qs));
-        QVERIFY(!shown(find(page, u"typingIndicator"_qs)));
+        QVERIFY(!shownIndicator(page));
         QCOMPARE(find(page, u"statusLine"_qs)->property("text").toString(), u"onlayn"_qs);
         QVERIFY(!shown(find(page, u"suggestions"_qs)));
     }

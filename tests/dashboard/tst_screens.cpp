@@ -175,6 +175,19 @@ private slots:
         QTRY_VERIFY(!nav()->stack()->property("busy").toBool());
     }
 
+    void aClickOnAResultOpensItsDetail()
+    {
+        fake().fail(u"result"_qs, ApiException::network());
+        window()->resize(1280, 1100);
+        showDashboard(0, full());
+        QQuickItem *tile = find(top(nav()), u"resultTile"_qs);
+        QVERIFY(shown(tile));
+        click(window(), tile);
+        QTRY_COMPARE(nav()->depth(), 2);
+        QTRY_VERIFY(!nav()->stack()->property("busy").toBool());
+        QCOMPARE(top(nav())->property("sessionId").toInt(), 41);
+    }
+
     void aFailedLoadShowsTheErrorAndRetryReloads()
     {
         fake().fail(u"me"_qs, ApiException(ApiErrorKind::unknown, u"Server xatosi."_qs, 500));

@@ -77,9 +77,10 @@ private slots:
     {
         fake().answer(u"notifications"_qs,
                       feed({item(u"1"_qs, u"support"_qs, false), item(u"2"_qs, u"Contest"_qs, true),
-                            item(u"3"_qs, u"result"_qs, true, std::nullopt)}));
+                            item(u"3"_qs, u"result"_qs, true, std::nullopt),
+                            item(u"4"_qs, std::nullopt, false)}));
         show();
-        QTRY_COMPARE(tiles().size(), 3);
+        QTRY_COMPARE(tiles().size(), 4);
         QVERIFY(textItem(top(nav()), u"Bildirishnomalar"_qs));
         const QList<QQuickItem *> t = tiles();
 
@@ -101,6 +102,11 @@ private slots:
         // No time, and no space for it.
         QVERIFY(!shown(find(t[2], u"createdAt"_qs)));
         QVERIFY(t[2]->height() < t[1]->height());
+
+        // No type at all: the bell too.
+        QQuickItem *noTypeIcon = find(t[3], u"kindIcon"_qs);
+        QCOMPARE(noTypeIcon->property("name").toString(), u"notifications"_qs);
+        QCOMPARE(noTypeIcon->property("color").value<QColor>(), Palette::slate500);
     }
 
     void openingAnUnreadOneMarksItAndReloads()
@@ -111,6 +117,7 @@ private slots:
         show();
         QTRY_COMPARE(tiles().size(), 1);
         click(window(), tiles()[0]);
+        QTRY_COMPARE(fake().count(u"markNotificationRead"_qs), 1);
         QTRY_COMPARE(fake().count(u"notifications"_qs), 2);
         QCOMPARE(fake().lastArguments(u"markNotificationRead"_qs), QVariantList{u"17"_qs});
         QTRY_COMPARE(tiles().size(), 1);

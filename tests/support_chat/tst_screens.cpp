@@ -115,6 +115,26 @@ private slots:
         QCOMPARE(note->x() + note->width() / 2, note->parentItem()->width() / 2);
     }
 
+    // The conversation arrives before the screen is laid out: it still opens
+    // in view, not scrolled past its end.
+    void aConversationThatArrivesAtOnceOpensInView()
+    {
+        fake().answer(u"supportMessages"_qs,
+                      QList<SupportMessage>{message(u"system"_qs, u"Suhbat boshlandi"_qs),
+                                            message(u"staff"_qs, u"Salom"_qs),
+                                            message(u"user"_qs, u"Rahmat"_qs)});
+        show();
+        QQuickItem *list = find(top(nav()), u"messageList"_qs);
+        QTRY_VERIFY(shown(list));
+        QTest::qWait(400); // the glide to the end takes 250 ms
+        for (const QString &text : {u"Suhbat boshlandi"_qs, u"Rahmat"_qs}) {
+            QQuickItem *item = textItem(top(nav()), text);
+            QVERIFY2(item, qPrintable(text));
+            const QRectF inList = item->mapRectToItem(list, item->boundingRect());
+            QVERIFY2(inList.top() >= 0 && inList.bottom() <= list->height(), qPrintable(text));
+        }
+    }
+
     void aFailedLoadShowsTheErrorWithRetry()
     {
         fake().fail(u"supportMessages"_qs, ApiException::network());

@@ -102,10 +102,13 @@ int main(int argc, char *argv[])
         QStringLiteral("After showing, clicks the item with this objectName (repeatable, in "
                        "order; each followed by the wait), e.g. to open a dialog."),
         QStringLiteral("objectName"));
+    const QCommandLineOption sizeOption(QStringLiteral("size"),
+        QStringLiteral("Window size WIDTHxHEIGHT (default 1280x720)."), QStringLiteral("size"),
+        QStringLiteral("1280x720"));
     const QCommandLineOption listOption(QStringLiteral("list"),
                                         QStringLiteral("Lists the screens and exits."));
     parser.addOptions({screenOption, stateOption, themeOption, outOption, updateOption,
-                       samplesOption, waitOption, clickOption, listOption});
+                       samplesOption, waitOption, clickOption, sizeOption, listOption});
     parser.process(app);
 
     if (parser.isSet(listOption)) {
@@ -148,6 +151,10 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }
+    const QStringList size = parser.value(sizeOption).split(u'x');
+    if (size.size() != 2 || size[0].toInt() <= 0 || size[1].toInt() <= 0)
+        return usage(parser, QStringLiteral("--size is WIDTHxHEIGHT"));
+    host.window()->resize(size[0].toInt(), size[1].toInt());
     host.window()->show();
     wait(parser.value(waitOption).toInt());
     for (const QString &name : parser.values(clickOption)) {

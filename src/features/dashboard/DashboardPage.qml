@@ -255,7 +255,10 @@ FocusScope {
         Accessible.role: Accessible.Button
         Accessible.name: modelData.title + " " + modelData.percentText
 
-        contentItem: RowLayout {
+        // Content, not a replaced contentItem: the card's tap and hover
+        // handlers live in its own content item.
+        RowLayout {
+            width: parent.width
             spacing: 12
 
             Rectangle {

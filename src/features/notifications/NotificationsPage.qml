@@ -28,7 +28,10 @@ FocusScope {
         Accessible.name: modelData.title
         Accessible.description: modelData.body
 
-        contentItem: RowLayout {
+        // Content, not a replaced contentItem: the card's tap and hover
+        // handlers live in its own content item.
+        RowLayout {
+            width: parent.width
             spacing: 12
 
             Rectangle {

@@ -14,11 +14,22 @@ FocusScope {
 
     T.StackView.onActivated: composer.focusField()
 
+    // Set when the end was asked for before the list had its size.
+    property bool endPending: false
+
     // After the next frame, and only while the list is shown: glide to the end.
+    // Before the screen is laid out the list has no height yet, and an end
+    // worked out then lies past the real one (an empty-looking list): wait
+    // for the height instead.
     function toBottom() {
         Qt.callLater(() => {
             if (!list.visible)
                 return
+            if (list.height <= 0) {
+                page.endPending = true
+                return
+            }
+            page.endPending = false
             const from = list.contentY
             list.positionViewAtEnd()
             const to = list.contentY
@@ -86,6 +97,7 @@ FocusScope {
             bottomMargin: 4
             clip: true
             boundsBehavior: Flickable.StopAtBounds
+            onHeightChanged: if (page.endPending && height > 0) page.toBottom()
             model: pageState.bubbles
 
             NumberAnimation {

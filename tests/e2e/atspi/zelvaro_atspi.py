@@ -158,6 +158,10 @@ class Node:
     def __repr__(self):
         return f"<{self.role} {self.name!r}>"
 
+    def description(self):
+        """The accessible description (a button's badge, a field's hint)."""
+        return self.acc.description or ""
+
 
 class App:
     """The host process, its demo server and its accessible tree."""
@@ -436,6 +440,18 @@ class App:
         finally:
             pyatspi.Registry.generateKeyboardEvent(mask, None, pyatspi.KEY_UNLOCKMODIFIERS)
         time.sleep(0.05)
+
+    def wheel(self, clicks):
+        """Turns the mouse wheel over the middle of the window: clicks > 0
+        scrolls down, < 0 up (what lies below a list's fold is not showing)."""
+        self.focus_window()
+        button = "b5c" if clicks > 0 else "b4c"
+        frame = next(n for n in self.root.children() if n.role in ("frame", "window"))
+        x, y, w, h = frame.extents()
+        for _ in range(abs(clicks)):
+            pyatspi.Registry.generateMouseEvent(x + w // 2, y + h // 2, button)
+            time.sleep(0.05)
+        time.sleep(0.3)
 
 
 _MODIFIER_MASKS = {"Shift": 1 << 0, "Control": 1 << 2, "Alt": 1 << 3}
