@@ -158,6 +158,9 @@ private slots:
         // Bounded: a few seconds, not as long as the answer takes.
         QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, 10000);
         QVERIFY(waited.elapsed() < 6900);
+        // The late answer still lands; the client is not torn down under it.
+        QSignalSpy drained(runner.answers(), &TestAnswerQueue::drained);
+        QVERIFY(drained.wait(10000));
     }
 };
 

@@ -139,6 +139,10 @@ QCoro::Task<ApiClient::Answer> ApiClient::send(QNetworkRequest request, QByteArr
     else
         raw = m_network->sendCustomRequest(request, verb, body);
     std::unique_ptr<QNetworkReply, DeleteLater> reply(raw);
+    // The network thread reads no further ahead of us than this, so an
+    // answer past its limit is dropped after a bounded amount however busy
+    // this thread is (without it, megabytes pile up before the abort lands).
+    raw->setReadBufferSize(1024 * 1024);
     if (multipart)
         multipart->setParent(raw);
 
