@@ -110,6 +110,7 @@ T.Popup {
             width: 40
             height: 40
             Accessible.name: "Yopish"
+            Accessible.onPressAction: closeButton.clicked()
             onClicked: panel.close()
             Keys.onReturnPressed: closeButton.clicked()
             Keys.onEnterPressed: closeButton.clicked()
