@@ -15,6 +15,7 @@
 #include <QQuickItem>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -102,10 +103,13 @@ int main(int argc, char *argv[])
         QStringLiteral("After showing, clicks the item with this objectName (repeatable, in "
                        "order; each followed by the wait), e.g. to open a dialog."),
         QStringLiteral("objectName"));
+    const QCommandLineOption widthOption(QStringLiteral("width"),
+        QStringLiteral("Window width in pixels (default 1280; the height stays 720)."),
+        QStringLiteral("px"), QStringLiteral("1280"));
     const QCommandLineOption listOption(QStringLiteral("list"),
                                         QStringLiteral("Lists the screens and exits."));
     parser.addOptions({screenOption, stateOption, themeOption, outOption, updateOption,
-                       samplesOption, waitOption, clickOption, listOption});
+                       samplesOption, waitOption, clickOption, widthOption, listOption});
     parser.process(app);
 
     if (parser.isSet(listOption)) {
@@ -148,6 +152,7 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }
+    host.window()->resize(std::max(320, parser.value(widthOption).toInt()), 720);
     host.window()->show();
     wait(parser.value(waitOption).toInt());
     for (const QString &name : parser.values(clickOption)) {
