@@ -53,6 +53,10 @@ def demo_checks_in_and_out():
         open_attendance(app, server)
         expect_card(app, "--:--", "--:--", "Hali belgilanmagan")
         app.find("heading", "So'nggi kunlar")
+        # The charts' figures are read out too.
+        app.find("label", re.compile(r"^O'rtacha \d+\.\d s$"))
+        app.find("label", re.compile(r"^\d+ kun$"))
+        app.find("label", re.compile(r"^Keldi · \d+$"))
 
         app.press("push button", "Ishni boshlash")
         app.find("push button", "Ishni tugatish")
