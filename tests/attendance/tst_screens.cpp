@@ -32,10 +32,20 @@ T *find(QObject *root, const char *name)
     return root ? root->findChild<T *>(QLatin1String(name)) : nullptr;
 }
 
-template <typename T = QQuickItem>
-QList<T *> findAll(QObject *root, const char *name)
+// Items a Repeater made are children in the item tree only, not QObject
+// children: walk the items, in order.
+QList<QQuickItem *> itemsNamed(QQuickItem *root, const char *name)
 {
-    return root ? root->findChildren<T *>(QLatin1String(name)) : QList<T *>();
+    QList<QQuickItem *> found;
+    if (!root)
+        return found;
+    const QList<QQuickItem *> children = root->childItems();
+    for (QQuickItem *child : children) {
+        if (child->objectName() == QLatin1String(name))
+            found.append(child);
+        found += itemsNamed(child, name);
+    }
+    return found;
 }
 
 QQuickItem *inDialog(QObject *dialog, const char *name)
@@ -140,11 +150,18 @@ private slots:
         QVERIFY(!find(top(), "facePill")->isVisible());
         QCOMPARE(find<QObject>(top(), "recentDays")->property("count").toInt(), 5);
         QCOMPARE(text(find(top(), "monthTotal")), u"21 kun"_qs);
-        QCOMPARE(findAll(find(top(), "weeklyChart"), "bar").size(), 12);
+        const QList<QQuickItem *> bars = itemsNamed(find(top(), "weeklyChart"), "bar");
+        QCOMPARE(bars.size(), 12);
         QCOMPARE(text(find(top(), "weeklyAverage")), u"O'rtacha 8.5 s"_qs);
-        // The bars grow in to their full height.
-        QTRY_COMPARE(findAll(find(top(), "weeklyChart"), "barValue").last()->property("text").toString(),
-                     u"8.5"_qs);
+        // The bars grow in to their full height: 8.5 of 10 hours of 118 px.
+        QTRY_COMPARE(bars.last()->height(), 8.5 / 10 * 118);
+        QCOMPARE(itemsNamed(find(top(), "weeklyChart"), "barValue").last()->property("text").toString(),
+                 u"8.5"_qs);
+        for (QQuickItem *bar : bars) {
+            QVERIFY(bar->isVisible());
+            QCOMPARE(bar->height(), 8.5 / 10 * 118);
+            QVERIFY(bar->width() > 40);
+        }
         QPointer<QObject> chartBefore = find<QObject>(top(), "weeklyChart");
 
         click(cardButton());

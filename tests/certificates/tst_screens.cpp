@@ -170,7 +170,11 @@ private slots:
         fake().answer(u"certificatePdf"_qs, pdf, 50ms);
         show(u"CertificateDetailPage"_qs, {{u"certificate"_qs, QVariant::fromValue(certificate(true))}});
         QQuickItem *button = find(top(), "downloadButton");
-        click(button);
+        // The screen opens at its top with the focus on the download, which
+        // Enter presses.
+        QTRY_VERIFY(button->hasActiveFocus());
+        QCOMPARE(find(top(), "certificateContent")->property("contentY").toReal(), 0.0);
+        QTest::keyClick(window(), Qt::Key_Return);
         QTRY_VERIFY(texts(top()).contains(u"Yuklanmoqda…"_qs));
         QVERIFY(!button->isEnabled());
         auto *dialog = find<QObject>(top(), "saveDialog");
@@ -190,7 +194,15 @@ private slots:
         qputenv("ZELVARO_TEST_SAVE_PATH", path.toUtf8());
         fake().answer(u"certificatePdf"_qs, pdf);
         show(u"CertificateDetailPage"_qs, {{u"certificate"_qs, QVariant::fromValue(certificate(false))}});
-        click(find(top(), "downloadButton"));
+        // Tab away and back: a keyboard move scrolls the button into view.
+        QQuickItem *button = find(top(), "downloadButton");
+        QTRY_VERIFY(button->hasActiveFocus());
+        QTest::keyClick(window(), Qt::Key_Tab);
+        QTRY_VERIFY(!button->hasActiveFocus());
+        QTest::keyClick(window(), Qt::Key_Backtab);
+        QTRY_VERIFY(button->hasActiveFocus());
+        QTRY_VERIFY(button->mapToScene(QPointF(0, button->height())).y() <= window()->height());
+        click(button);
         QTRY_COMPARE(Messages::instance().text(), u"Sertifikat yuklab olindi"_qs);
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));

@@ -17,3 +17,6 @@ if(X11_FOUND AND TARGET zelvaro-demo-server AND ZELVARO_WITH_DISPLAY)
     RUN_SERIAL ON)
   add_dependencies(zelvaro_e2e_results zelvaro zelvaro_app zelvaro-demo-server)
 endif()
+# Through the accessibility interface: a result with and one without a
+# comparison, and an objection the server then holds.
+zelvaro_add_atspi_test(results_detailsAndObjection atspi/test_results.py)

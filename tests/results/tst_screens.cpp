@@ -242,7 +242,13 @@ private slots:
         QTRY_VERIFY(dialog->property("opened").toBool());
         QQuickItem *field = inPopup(dialog, "objectionField");
         QTRY_VERIFY(field->hasActiveFocus());
+        // The empty field shows its hint, typing hides it.
+        QQuickItem *hint = find(field, "objectionHint");
+        QVERIFY(hint && hint->isVisible());
+        QCOMPARE(hint->property("text").toString(),
+                 u"E'tirozingiz sababini yozing (kamida 10 belgi)…"_qs);
         type(u"qisqa"_qs);
+        QVERIFY(!hint->isVisible());
         click(inPopup(dialog, "sendButton"));
         QTRY_VERIFY(!dialog->property("visible").toBool());
         QCOMPARE(Messages::instance().text(), u"Kamida 10 belgi kiriting"_qs);
@@ -300,6 +306,17 @@ private slots:
         QVERIFY(shown.contains(u"<b>Reja</b> bo'yicha ishlang"_qs));
         QVERIFY(shown.contains(u"Muloqot"_qs));
         QVERIFY(!shown.contains(u"Oylik reja"_qs));
+        // A one-line bullet is one line high, its dot beside the text.
+        QQuickItem *bullet = nullptr;
+        QList<QQuickItem *> queue{content};
+        while (!queue.isEmpty() && !bullet) {
+            QQuickItem *item = queue.takeFirst();
+            if (item->objectName() == u"analysisBullet")
+                bullet = item;
+            queue += item->childItems();
+        }
+        QVERIFY(bullet);
+        QVERIFY2(bullet->height() > 0 && bullet->height() < 40, qPrintable(QString::number(bullet->height())));
         QCOMPARE(fake().count(u"aiAnalyze"_qs), 2);
         click(inPopup(panel, "closeAnalysis"));
         QTRY_VERIFY(!panel->property("visible").toBool());

@@ -137,7 +137,16 @@ void script(FakeRepository &fake, State state, const QString &samples)
     scriptOne<AttendanceData>(fake, QStringLiteral("attendance"), state, samples);
     scriptOne<AttendanceDay>(fake, QStringLiteral("checkIn"), state, samples);
     scriptOne<AttendanceDay>(fake, QStringLiteral("checkOut"), state, samples);
-    scriptOne<FaceId>(fake, QStringLiteral("registerFace"), state, samples);
+    if (state == State::data || state == State::empty) {
+        // As on the desktop, where a face can never be registered.
+        fake.fail(QStringLiteral("registerFace"),
+                  ApiException(ApiErrorKind::validation,
+                               QStringLiteral("Face ID ni ro'yxatga olish uchun kamera orqali yuz "
+                                              "skaneri kerak (128 o'lchovli iz + kadr). Bu mobil "
+                                              "ilovada mavjud.")));
+    } else {
+        scriptOne<FaceId>(fake, QStringLiteral("registerFace"), state, samples);
+    }
     scriptOne<QList<Contest>>(fake, QStringLiteral("contests"), state, samples);
     scriptVoid(fake, QStringLiteral("applyContest"), state);
     scriptOne<TestSession>(fake, QStringLiteral("startContest"), state, samples);

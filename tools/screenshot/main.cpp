@@ -15,6 +15,7 @@
 #include <QQuickItem>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {

@@ -58,6 +58,7 @@ FocusScope {
         focusPolicy: registered ? Qt.NoFocus : Qt.StrongFocus
         Accessible.role: Accessible.Button
         Accessible.name: text
+        Accessible.onPressAction: if (pill.enabled) pill.clicked()
         Keys.onReturnPressed: pill.clicked()
         Keys.onEnterPressed: pill.clicked()
         leftPadding: 10
@@ -105,6 +106,7 @@ FocusScope {
         Layout.fillWidth: true
         implicitHeight: 50
         Accessible.name: text
+        Accessible.onPressAction: if (button.enabled) button.clicked()
         Keys.onReturnPressed: button.clicked()
         Keys.onEnterPressed: button.clicked()
 
@@ -267,6 +269,7 @@ FocusScope {
                 height: 48
                 Accessible.name: "Davomat tarixi"
                 onClicked: Navigator.open("/attendance-history")
+                Accessible.onPressAction: historyButton.clicked()
                 Keys.onReturnPressed: historyButton.clicked()
                 Keys.onEnterPressed: historyButton.clicked()
 

@@ -40,6 +40,8 @@ AppCard {
             }
             Text {
                 objectName: "monthTotal"
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 text: geometry.totalText
                 textFormat: Text.PlainText
                 font.family: AppTheme.fontFamily
@@ -108,6 +110,8 @@ AppCard {
                         }
                         Text {
                             objectName: "legendText"
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
                             text: geometry.legend[entry.index]
                             textFormat: Text.PlainText
                             font.family: AppTheme.fontFamily

@@ -62,6 +62,8 @@ AppCard {
             }
             Text {
                 objectName: "weeklyAverage"
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 text: geometry.averageText
                 textFormat: Text.PlainText
                 font.family: AppTheme.fontFamily

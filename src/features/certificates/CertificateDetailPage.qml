@@ -66,6 +66,7 @@ FocusScope {
 
     Flickable {
         id: flick
+        objectName: "certificateContent"
         anchors.top: topBar.bottom
         anchors.left: parent.left
         anchors.right: parent.right
@@ -256,8 +257,10 @@ FocusScope {
                 onClicked: pageState.download()
                 Keys.onReturnPressed: downloadButton.clicked()
                 Keys.onEnterPressed: downloadButton.clicked()
-                onActiveFocusChanged: {
-                    if (activeFocus && downloadButton.y + downloadButton.height > flick.contentY + flick.height)
+                // Only a keyboard move scrolls it into view: the focus given on
+                // opening leaves the screen at its top.
+                onVisualFocusChanged: {
+                    if (visualFocus && downloadButton.y + downloadButton.height > flick.contentY + flick.height)
                         flick.contentY = Math.max(0, flick.contentHeight - flick.height)
                 }
 

@@ -59,40 +59,41 @@ T.Popup {
             size: 18
             color: heading.tone
         }
+        // One line: a wrapping text in a row is measured before its width
+        // is known and leaves the row too tall.
         AppText {
             Layout.fillWidth: true
             role: AppTheme.TitleMedium
-            wrapMode: Text.Wrap
+            elide: Text.ElideRight
             text: heading.title
         }
     }
 
-    component Bullet: RowLayout {
+    // A dot at the first line's height, the text wrapping under itself.
+    component Bullet: Item {
         id: bullet
 
         required property string modelData
 
+        objectName: "analysisBullet"
         Layout.fillWidth: true
-        spacing: 10
+        implicitHeight: bulletText.implicitHeight
 
-        // The dot sits at the first line's height.
-        Item {
-            Layout.alignment: Qt.AlignTop
-            implicitWidth: 6
-            implicitHeight: bulletText.lineHeight > 0 ? bulletText.font.pixelSize * bulletText.lineHeight : 20
-
-            Rectangle {
-                anchors.centerIn: parent
-                width: 6
-                height: 6
-                radius: 3
-                antialiasing: true
-                color: AppTheme.slate400
-            }
+        Rectangle {
+            readonly property real firstLine: bulletText.lineCount > 0
+                                              ? bulletText.contentHeight / bulletText.lineCount
+                                              : bulletText.font.pixelSize
+            y: Math.round((firstLine - height) / 2)
+            width: 6
+            height: 6
+            radius: 3
+            antialiasing: true
+            color: AppTheme.slate400
         }
         AppText {
             id: bulletText
-            Layout.fillWidth: true
+            x: 16
+            width: bullet.width - 16
             role: AppTheme.BodyMedium
             color: AppTheme.text
             wrapMode: Text.Wrap
@@ -110,6 +111,7 @@ T.Popup {
             width: 40
             height: 40
             Accessible.name: "Yopish"
+            Accessible.onPressAction: closeButton.clicked()
             onClicked: panel.close()
             Keys.onReturnPressed: closeButton.clicked()
             Keys.onEnterPressed: closeButton.clicked()

@@ -62,6 +62,20 @@ AppDialog {
             font: field.font
         }
 
+        // The templates draw no hint of their own: shown while empty.
+        Text {
+            objectName: "objectionHint"
+            x: field.leftPadding
+            y: field.topPadding
+            width: field.width - field.leftPadding - field.rightPadding
+            visible: field.length === 0 && field.preeditText === ""
+            text: field.placeholderText
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font: AppTheme.hintFont
+            color: field.placeholderTextColor
+        }
+
         background: Rectangle {
             radius: AppTheme.controlRadius
             antialiasing: true

@@ -483,3 +483,52 @@ def run(test):
         sys.exit(1)
     log("PASS")
     sys.exit(0)
+
+
+class DemoServer:
+    """A demo server the test starts itself, to read its request log (one
+    line per request on stderr: method, path, status). Hand its origin to
+    App(server_origin=...); a context manager that stops it."""
+
+    def __init__(self, args=()):
+        self.args = list(args)
+        self.process = None
+        self.origin = None
+        self._log = None
+
+    def __enter__(self):
+        self.process = subprocess.Popen(
+            [os.environ["ZELVARO_DEMO_SERVER"], "--port", "0", *self.args],
+            stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        match, _ = _LineReader(self.process.stdout).wait_for(
+            r"listening on (http://127\.0\.0\.1:\d+)", 30)
+        if not match:
+            raise HarnessError("the demo server did not start")
+        self.origin = match.group(1)
+        self._log = _LineReader(self.process.stderr)
+        return self
+
+    def __exit__(self, *exc):
+        if self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(10)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+        return False
+
+    def requests(self, pattern):
+        """The logged requests that match pattern (searched), e.g.
+        r"^POST /api/v1/attendance/check-in 200$"."""
+        regex = re.compile(pattern)
+        return [line for line in self._log.lines() if regex.search(line)]
+
+    def wait_request(self, pattern, timeout=DEFAULT_TIMEOUT, count=1):
+        """Waits until at least count logged requests match pattern."""
+        deadline = time.monotonic() + timeout
+        while len(self.requests(pattern)) < count:
+            if time.monotonic() > deadline:
+                raise HarnessError(f"the server logged {len(self.requests(pattern))} of {count} "
+                                   f"{pattern!r}; its log ends:\n" + "\n".join(self._log.lines()[-20:]))
+            time.sleep(0.1)
