@@ -135,8 +135,8 @@ ColumnLayout {
             calendar.close()
         }
 
-        // Below the field when it fits inside the window, else above it;
-        // the margins keep it inside the window either way.
+        // Below the field when it fits inside the window, else on the side
+        // with more room; the margins keep it inside the window either way.
         function place() {
             const win = field.Window.window
             if (!win)
