@@ -23,6 +23,7 @@ QVariantMap argumentsFor(const QString &screen)
 {
     static const QHash<QString, QVariantMap> arguments{
         {u"ResultDetailPage"_qs, {{u"sessionId"_qs, 1}}},
+        {u"TestSessionPage"_qs, {{u"sessionId"_qs, 1}}},
         {u"CertificateDetailPage"_qs, {{u"certificate"_qs, QVariant::fromValue(Certificate{})}}},
     };
     return arguments.value(screen);

@@ -327,7 +327,8 @@ private slots:
         fake().answer(u"answerQuestion"_qs);
         TestSession done;
         done.id = 31;
-        fake().answer(u"finishSession"_qs, done, 300ms);
+        // Long enough for the spinner's shot (half a second after it shows).
+        fake().answer(u"finishSession"_qs, done, 1500ms);
         showTest();
         TestRunnerState *r = runner();
         QCOMPARE(find(top(), u"positionText"_qs)->property("text").toString(), u"Savol 1 / 3"_qs);

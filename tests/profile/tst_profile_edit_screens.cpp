@@ -371,6 +371,72 @@ private slots:
         QCOMPARE(form()->collect().birth_date, std::optional<QString>(u"1990-03-06"_qs));
     }
 
+    // The calendar is a card inside the window: below its field when there
+    // is room, above it when not; it takes the keyboard and Escape gives it
+    // back to the field.
+    void calendarOpensInsideTheWindow_data()
+    {
+        QTest::addColumn<bool>("nearTheBottom");
+        QTest::newRow("room below") << false;
+        QTest::newRow("near the bottom edge") << true;
+    }
+    void calendarOpensInsideTheWindow()
+    {
+        QFETCH(bool, nearTheBottom);
+        show();
+        QQuickItem *flick = item("personalPage");
+        QQuickItem *field = item("pIssueField");
+        QTRY_VERIFY(flick->property("contentHeight").toReal() > flick->height());
+        // The field at the top of the page, or just above the bottom bar.
+        const qreal fieldTop = field->mapToItem(flick->property("contentItem").value<QQuickItem *>(), {0, 0}).y();
+        const qreal wanted = nearTheBottom ? flick->height() - field->height() - 8 : 8;
+        flick->setProperty("contentY", fieldTop - wanted);
+        QTest::qWait(50);
+
+        click(item("pIssueCalendarButton"));
+        QObject *popup = popupOf(item("profileEditForm"), "pIssueCalendar");
+        QVERIFY(popup);
+        QTRY_VERIFY(popup->property("opened").toBool());
+        // A card the size of its days, not a bare grid over the page.
+        auto *background = popup->property("background").value<QQuickItem *>();
+        QVERIFY(background);
+        QQuickItem *calendar = background->parentItem();
+        const QRectF box(background->mapToScene({0, 0}), QSizeF(background->width(), background->height()));
+        const QRectF at(field->mapToScene({0, 0}), QSizeF(field->width(), field->height()));
+        QVERIFY(box.height() > 300);
+        QCOMPARE(box.height(), popup->property("height").toReal());
+        QVERIFY2(QRectF(0, 0, window()->width(), window()->height()).contains(box),
+                 qPrintable(u"%1,%2 %3x%4"_qs.arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())));
+        if (nearTheBottom)
+            QVERIFY(box.bottom() <= at.top());
+        else
+            QVERIFY(box.top() >= at.bottom());
+
+        // The keyboard is in the calendar: the arrows move the day.
+        QVERIFY(window()->activeFocusItem());
+        QVERIFY(calendar->isAncestorOf(window()->activeFocusItem()));
+        const QString title = textOf(inPopup(popup, "monthTitle"));
+        key(Qt::Key_PageDown);
+        QVERIFY(textOf(inPopup(popup, "monthTitle")) != title);
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(!popup->property("visible").toBool());
+        QCOMPARE(window()->activeFocusItem(), field);
+        QCOMPARE(textOf(field), u"01.06.2016"_qs);
+    }
+
+    // The first field takes the focus without scrolling the page; a field
+    // reached later by Tab is scrolled into view.
+    void opensAtTheTop()
+    {
+        show();
+        QQuickItem *flick = item("personalPage");
+        QTRY_COMPARE(window()->activeFocusItem(), item("nameField"));
+        QTest::qWait(300);
+        QCOMPARE(flick->property("contentY").toReal(), 0.0);
+        item("jshshirField")->forceActiveFocus();
+        QTRY_VERIFY(flick->property("contentY").toReal() > 0);
+    }
+
     void leavingWithChangesAsksFirst()
     {
         show(sample(), true);

@@ -25,6 +25,7 @@ ColumnLayout {
         calendar.year = start.year
         calendar.month = start.month
         calendar.day = start.day
+        calendar.place()
         calendar.open()
     }
 
@@ -94,8 +95,12 @@ ColumnLayout {
         property string iconName
         implicitWidth: 36
         implicitHeight: 36
+        // Reached by Tab; a click leaves the keyboard on the days.
+        focusPolicy: Qt.TabFocus
         Accessible.name: text
         Accessible.onPressAction: step.clicked()
+        Keys.onReturnPressed: step.clicked()
+        Keys.onEnterPressed: step.clicked()
         background: Rectangle {
             radius: width / 2
             antialiasing: true
@@ -128,27 +133,47 @@ ColumnLayout {
                 return
             root.form.pickDate(root.key, y, m, d)
             calendar.close()
-            field.forceActiveFocus()
         }
 
+        // Below the field when it fits inside the window, else on the side
+        // with more room; the margins keep it inside the window either way.
+        function place() {
+            const win = field.Window.window
+            if (!win)
+                return
+            const top = field.mapToItem(null, 0, 0).y
+            const below = win.height - margins - (top + field.height + gap)
+            const room = top - gap - margins
+            above = below < implicitHeight && room > below
+        }
+
+        property bool above: false
+        readonly property real gap: 4
+
         parent: field
-        y: field.height + 4
+        y: above ? -implicitHeight - gap : field.height + gap
+        // At the field's end, under the calendar button.
+        x: field.width - width
         width: 320
+        implicitWidth: implicitContentWidth + leftPadding + rightPadding
+        implicitHeight: implicitContentHeight + topPadding + bottomPadding
         padding: 12
         margins: 8
-        modal: false
+        // Modal without a dim: the keyboard stays in the calendar until it
+        // closes; a click outside closes it.
+        modal: true
+        dim: false
         focus: true
         closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
+        onOpened: calendarKeys.forceActiveFocus()
+        onClosed: field.forceActiveFocus()
 
-        background: Rectangle {
+        background: CvPopupCard {
             radius: 18
-            antialiasing: true
-            color: AppTheme.card
-            border.width: 1
-            border.color: AppTheme.cardBorder
         }
 
         contentItem: FocusScope {
+            id: calendarKeys
             implicitWidth: calendarColumn.implicitWidth
             implicitHeight: calendarColumn.implicitHeight
             focus: true

@@ -123,9 +123,25 @@ ColumnLayout {
 
         property string seed
 
+        // Opens above the box when the window has more room there; the
+        // list then grows and shrinks upwards, staying on the box.
+        property bool above: false
+        readonly property real gap: 4
+        function place() {
+            const win = box.Window.window
+            if (!win)
+                return
+            const top = box.mapToItem(null, 0, 0).y
+            const below = win.height - margins - (top + box.height + gap)
+            const room = top - gap - margins
+            above = below < implicitHeight && room > below
+        }
+
         parent: box
-        y: box.height + 4
+        y: above ? -implicitHeight - gap : box.height + gap
         width: box.width
+        implicitWidth: implicitContentWidth + leftPadding + rightPadding
+        implicitHeight: implicitContentHeight + topPadding + bottomPadding
         padding: 8
         margins: 8
         focus: true
@@ -136,6 +152,7 @@ ColumnLayout {
             root.model.filter = seed
             list.currentIndex = Math.max(0, root.model.rowOf(root.chosenId))
             list.positionViewAtIndex(list.currentIndex, ListView.Center)
+            place()
         }
         onOpened: {
             search.forceActiveFocus()
@@ -154,12 +171,8 @@ ColumnLayout {
             root.chosen(picked)
         }
 
-        background: Rectangle {
+        background: CvPopupCard {
             radius: 16
-            antialiasing: true
-            color: AppTheme.card
-            border.width: 1
-            border.color: AppTheme.cardBorder
         }
 
         contentItem: ColumnLayout {

@@ -33,15 +33,22 @@ FocusScope {
         onCurrentTabChanged: tabButtons.itemAt(formState.currentTab).forceActiveFocus()
     }
 
-    // Where the keyboard starts: the first field.
+    // Where the keyboard starts: the first field. That focus comes before
+    // the page is laid out and the user has not moved yet: it must not
+    // scroll the page (see reveal).
+    property Item firstFocus: null
+    property bool focusingFirst: false
     function focusFirst() {
         const tab = tabButtons.itemAt(formState.currentTab)
         if (!tab)
             return
+        root.focusingFirst = true
         tab.forceActiveFocus()
         const next = tab.nextItemInFocusChain(true)
+        root.firstFocus = next
         if (next)
             next.forceActiveFocus(Qt.TabFocusReason)
+        root.focusingFirst = false
     }
 
     function showTab(index) {
@@ -64,6 +71,11 @@ FocusScope {
 
     // Keeps the field that takes the focus (by Tab) in view.
     function reveal(item) {
+        // The first, automatic focus (also when the window hands it back).
+        if (root.focusingFirst || (item && item === root.firstFocus))
+            return
+        if (item)
+            root.firstFocus = null
         const flick = pages.children[formState.currentTab]
         if (!item || !flick)
             return
