@@ -102,10 +102,13 @@ int main(int argc, char *argv[])
         QStringLiteral("After showing, clicks the item with this objectName (repeatable, in "
                        "order; each followed by the wait), e.g. to open a dialog."),
         QStringLiteral("objectName"));
+    const QCommandLineOption sizeOption(QStringLiteral("size"),
+        QStringLiteral("Window size in logical pixels, WIDTHxHEIGHT (default 1280x720)."),
+        QStringLiteral("size"), QStringLiteral("1280x720"));
     const QCommandLineOption listOption(QStringLiteral("list"),
                                         QStringLiteral("Lists the screens and exits."));
     parser.addOptions({screenOption, stateOption, themeOption, outOption, updateOption,
-                       samplesOption, waitOption, clickOption, listOption});
+                       samplesOption, waitOption, clickOption, sizeOption, listOption});
     parser.process(app);
 
     if (parser.isSet(listOption)) {
@@ -124,6 +127,11 @@ int main(int argc, char *argv[])
         return usage(parser, QStringLiteral("unknown state"));
     if (theme != u"light" && theme != u"dark")
         return usage(parser, QStringLiteral("unknown theme"));
+    const QStringList size = parser.value(sizeOption).split(u'x');
+    const int width = size.value(0).toInt();
+    const int height = size.value(1).toInt();
+    if (size.size() != 2 || width < 200 || height < 200)
+        return usage(parser, QStringLiteral("--size is WIDTHxHEIGHT, each at least 200"));
 
     AppConfigData config;
     if (gate == u"offered") {
@@ -148,6 +156,7 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }
+    host.window()->resize(width, height);
     host.window()->show();
     wait(parser.value(waitOption).toInt());
     for (const QString &name : parser.values(clickOption)) {

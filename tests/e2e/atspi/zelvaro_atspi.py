@@ -467,3 +467,72 @@ def run(test):
         sys.exit(1)
     log("PASS")
     sys.exit(0)
+
+
+# ---- small additions -------------------------------------------------------
+
+def server_call(app, method, path, token=None, body=None):
+    """A request of the test's own to the demo server beside the app's: the
+    answer's JSON (an object; empty when the body is not JSON)."""
+    import json
+    import urllib.error
+    import urllib.request
+
+    data = json.dumps(body).encode() if body is not None else None
+    request = urllib.request.Request(app.origin + path, data=data, method=method)
+    request.add_header("Accept", "application/json")
+    if data is not None:
+        request.add_header("Content-Type", "application/json")
+    if token:
+        request.add_header("Authorization", "Bearer " + token)
+    try:
+        with urllib.request.urlopen(request, timeout=10) as reply:
+            raw = reply.read()
+    except urllib.error.HTTPError as error:
+        raw = error.read()
+    try:
+        answer = json.loads(raw or b"{}")
+    except ValueError:
+        return {}
+    return answer if isinstance(answer, dict) else {}
+
+
+def expect_no_route(app, timeout=1.5):
+    """Fails when the host traces any route within timeout seconds."""
+    match, app._route_index = app._host_err.wait_for(r"^zelvaro route: ", timeout,
+                                                     app._route_index)
+    if match:
+        raise HarnessError(f"a route opened: {match.string}")
+
+
+def reveal(app, role, name, timeout=DEFAULT_TIMEOUT):
+    """A control scrolled out of sight (visible, not showing): gives it the
+    focus, as a screen reader moving to it does, and waits until it shows."""
+    def visible_nodes():
+        found = []
+
+        def walk(node):
+            for child in node.children():
+                try:
+                    if not child.states().contains(pyatspi.STATE_VISIBLE):
+                        continue
+                    if child.role == role and child.name == name:
+                        found.append(child)
+                except GLib.Error:
+                    continue
+                walk(child)
+
+        walk(app.root)
+        return found
+
+    deadline = time.monotonic() + timeout
+    while True:
+        found = visible_nodes()
+        if len(found) == 1:
+            break
+        if time.monotonic() > deadline:
+            raise HarnessError(f"{len(found)} visible {role} {name!r}; showing:\n" + app.describe())
+        time.sleep(0.2)
+    app.focus_window()
+    found[0].do("SetFocus")
+    return app.find(role, name, timeout)
