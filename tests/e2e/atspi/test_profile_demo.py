@@ -55,9 +55,15 @@ def test():
         app.wait_text("Karimov Dilshod Bahodirovich")
         reveal(app, "push button", "O'zgartirish taklif qilish").press()
         app.wait_text("O'zgartirish taklifi")
-        app.type_into("text", "Telefon", PHONE)
+        phone = app.type_into("text", "Telefon", PHONE)
+        # Keys travel through the display, the press through the bus.
+        app.wait_until(lambda: phone.text() == PHONE, "the phone typed in")
         app.press("push button", "Taklif yuborish")
-        app.wait_route("/record")
+        try:
+            app.wait_route("/record")
+        except HarnessError:
+            raise HarnessError(f"the proposal screen stayed; the server has "
+                               f"{pending_change(app, token)}; showing {app.texts()}")
         app.wait_text("Taklif ko'rib chiqilmoqda")
         app.wait_text(PHONE)
         change = pending_change(app, token)

@@ -28,7 +28,9 @@ def test():
         app.type_into("text", "Email", EMAIL)
         app.type_into("text", "Tiklash kodi (token)", code)
         app.type_into("password text", "Yangi parol", NEW_PASSWORD)
-        app.type_into("password text", "Parolni tasdiqlang", NEW_PASSWORD)
+        confirm = app.type_into("password text", "Parolni tasdiqlang", NEW_PASSWORD)
+        # Keys travel through the display, the press through the bus.
+        app.wait_until(lambda: len(confirm.text()) == len(NEW_PASSWORD), "the confirmation typed in")
         app.press("push button", "Tiklash")
         app.wait_route("/login")
         app.wait_text("Parol tiklandi. Endi kiring.")

@@ -1,12 +1,14 @@
 """The profile states of the demo server's accounts, through the accessibility
 interface: yuz has a rejected profile and no face registered, and its record
 holds a rejected change with its reason; faol has a profile in review, a
-registered face, and a pending record change that can be withdrawn. Each
-account signs in on a fresh start of the host."""
+registered face, and a pending record change that can be withdrawn. The
+account is named on the command line (each runs in its own keyring)."""
+
+import sys
 
 from zelvaro_atspi import App, HarnessError, run
 
-ACCOUNTS = [
+ACCOUNTS = {account["login"]: account for account in [
     {
         "login": "yuz",
         "name": "Malika Yusupova",
@@ -27,7 +29,7 @@ ACCOUNTS = [
                          "Chet tillarini biladi: rus, ingliz, nemis"],
         "withdraw": True,
     },
-]
+]}
 
 
 def check(account):
@@ -63,8 +65,7 @@ def check(account):
 
 
 def test():
-    for account in ACCOUNTS:
-        check(account)
+    check(ACCOUNTS[sys.argv[1]])
 
 
 run(test)

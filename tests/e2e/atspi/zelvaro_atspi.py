@@ -505,34 +505,21 @@ def expect_no_route(app, timeout=1.5):
         raise HarnessError(f"a route opened: {match.string}")
 
 
-def reveal(app, role, name, timeout=DEFAULT_TIMEOUT):
-    """A control scrolled out of sight (visible, not showing): gives it the
-    focus, as a screen reader moving to it does, and waits until it shows."""
-    def visible_nodes():
-        found = []
 
-        def walk(node):
-            for child in node.children():
-                try:
-                    if not child.states().contains(pyatspi.STATE_VISIBLE):
-                        continue
-                    if child.role == role and child.name == name:
-                        found.append(child)
-                except GLib.Error:
-                    continue
-                walk(child)
-
-        walk(app.root)
-        return found
-
+def reveal(app, role, name, timeout=DEFAULT_TIMEOUT, most_tabs=80):
+    """A control scrolled out of sight: moves the focus with Tab, as a
+    keyboard user does, until that control has it (the screen then scrolls
+    it into view); the control, checked against the running app."""
     deadline = time.monotonic() + timeout
-    while True:
-        found = visible_nodes()
-        if len(found) == 1:
-            break
-        if time.monotonic() > deadline:
-            raise HarnessError(f"{len(found)} visible {role} {name!r}; showing:\n" + app.describe())
-        time.sleep(0.2)
     app.focus_window()
-    found[0].do("SetFocus")
-    return app.find(role, name, timeout)
+    for _ in range(most_tabs):
+        found = [n for n in app.find_all(role, name)]
+        if len(found) > 1:
+            raise HarnessError(f"{len(found)} objects are {role} {name!r}: {found}")
+        if found and found[0].focused():
+            return found[0]
+        if time.monotonic() > deadline:
+            break
+        app.key("Tab")
+        time.sleep(0.1)
+    raise HarnessError(f"Tab never reached {role} {name!r}; showing:\n" + app.describe())
