@@ -19,6 +19,11 @@ class ResetPasswordScreensTest : public QObject
     {
         m_d->fake().answer(u"forgotPassword"_qs);
         QVERIFY(m_d->show(u"LoginPage"_qs));
+        // As the application has it: the login opened by its route, so the
+        // way back names it.
+        QVERIFY(m_d->nav()->reset(u"/login"_qs));
+        QTRY_VERIFY(m_d->settled(1));
+        QCOMPARE(m_d->top()->objectName(), u"loginPage"_qs);
         QObject *dialog = m_d->find<QObject>("resetDialog");
         m_d->click(m_d->find("forgotButton"));
         QTRY_VERIFY(dialog->property("opened").toBool());
@@ -105,6 +110,26 @@ private slots:
         QCOMPARE(fake.lastArguments(u"resetPassword"_qs),
                  (QVariantList{u"ab12cd"_qs, u"ism@xodim.uz"_qs, u"yangi-parol-2026"_qs,
                                u"yangi-parol-2026"_qs}));
+    }
+
+    void backReturnsToTheLogin_data()
+    {
+        QTest::addColumn<bool>("arrow"); // the top bar's arrow, else Alt+Left
+        QTest::newRow("arrow") << true;
+        QTest::newRow("Alt+Left") << false;
+    }
+    void backReturnsToTheLogin()
+    {
+        QFETCH(bool, arrow);
+        openFromLogin();
+        if (arrow)
+            m_d->click(m_d->find("backButton", m_d->find("topBar")));
+        else
+            m_d->key(Qt::Key_Left, Qt::AltModifier);
+        QTRY_VERIFY(m_d->settled(1));
+        QCOMPARE(m_d->nav()->currentRoute(), u"/login"_qs);
+        QCOMPARE(m_d->top()->objectName(), u"loginPage"_qs);
+        QCOMPARE(m_d->fake().count(u"resetPassword"_qs), 0);
     }
 
     void theServersErrorShows()

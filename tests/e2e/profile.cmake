@@ -7,25 +7,12 @@ foreach(test IN ITEMS tst_profile_profile_page_screens tst_record_screens tst_se
   endif()
 endforeach()
 
-# The profile tab, the record, the settings, the devices and the reset with
-# real keys and clicks; each case in its own keyring.
-if(X11_FOUND)
-  add_executable(zelvaro_e2e_profile e2e_profile.cpp E2eProcess.h e2e_xinput.cpp e2e_xinput.h)
-  set_target_properties(zelvaro_e2e_profile PROPERTIES AUTOMOC ON)
-  target_link_libraries(zelvaro_e2e_profile PRIVATE Qt6::Test Qt6::Gui Qt6::Network X11::X11
-                        ${CMAKE_DL_LIBS} zelvaro_warnings)
-endif()
-if(X11_FOUND AND TARGET zelvaro-demo-server AND ZELVARO_WITH_DISPLAY)
-  foreach(case IN ITEMS demoProposesWithdrawsSignsADeviceOutAndLeaves profileStatesOfYuzAndFaol
-                        resetWithTheMailedCodeSignsIn)
-    add_test(NAME e2e.profile_${case}
-             COMMAND ${ZELVARO_WITH_DISPLAY}
-                     ${PROJECT_SOURCE_DIR}/tests/support/with-keyring.sh
-                     $<TARGET_FILE:zelvaro_e2e_profile> ${case})
-    set_tests_properties(e2e.profile_${case} PROPERTIES
-      ENVIRONMENT "ZELVARO_HOST=$<TARGET_FILE:zelvaro>;ZELVARO_DEMO_SERVER=$<TARGET_FILE:zelvaro-demo-server>;QT_QPA_PLATFORM=xcb"
-      TIMEOUT 300
-      RUN_SERIAL ON)
+# The profile tab, the record, the settings, the devices and the reset
+# through the accessibility interface against the demo server (atspi/).
+if(COMMAND zelvaro_add_atspi_test)
+  zelvaro_add_atspi_test(profile_atspi_demo atspi/test_profile_demo.py)
+  foreach(login IN ITEMS yuz faol)
+    zelvaro_add_atspi_test(profile_atspi_states_${login} atspi/test_profile_states.py ARGS ${login})
   endforeach()
-  add_dependencies(zelvaro_e2e_profile zelvaro zelvaro_app zelvaro-demo-server)
+  zelvaro_add_atspi_test(profile_atspi_reset atspi/test_profile_reset.py)
 endif()

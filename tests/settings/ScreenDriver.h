@@ -36,7 +36,9 @@ inline void collect(QtMsgType type, const QMessageLogContext &, const QString &m
 // By object name, breadth first through object children, the visual tree
 // and popups' content items (built content and repeated items need not be
 // object children; a dialog's content lives in the window's overlay).
-inline QObject *findObject(QObject *root, const QString &name)
+// With shownOnly, items hidden themselves or by a parent are passed over
+// (a repeated delegate's button that its row hides).
+inline QObject *findObject(QObject *root, const QString &name, bool shownOnly = false)
 {
     QList<QObject *> queue{root};
     QSet<QObject *> seen;
@@ -45,8 +47,11 @@ inline QObject *findObject(QObject *root, const QString &name)
         if (!o || seen.contains(o))
             continue;
         seen.insert(o);
-        if (o != root && o->objectName() == name)
-            return o;
+        if (o != root && o->objectName() == name) {
+            const auto *item = qobject_cast<QQuickItem *>(o);
+            if (!shownOnly || (item && item->isVisible()))
+                return o;
+        }
         queue.append(o->children());
         if (auto *item = qobject_cast<QQuickItem *>(o)) {
             for (QQuickItem *child : item->childItems())
@@ -104,6 +109,12 @@ public:
     T *find(const char *name, QObject *root = nullptr) const
     {
         return qobject_cast<T *>(findObject(root ? root : top(), QString::fromLatin1(name)));
+    }
+    // The first one of that name that shows.
+    QQuickItem *findShown(const char *name, QObject *root = nullptr) const
+    {
+        return qobject_cast<QQuickItem *>(
+            findObject(root ? root : top(), QString::fromLatin1(name), true));
     }
 
     void click(QQuickItem *item, Qt::MouseButton button = Qt::LeftButton)

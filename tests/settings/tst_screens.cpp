@@ -34,10 +34,10 @@ class SettingsScreensTest : public QObject
 
     std::unique_ptr<Driver> m_d;
 
+    // Whether any item of that name shows (each device row has its own).
     bool shown(const char *name, QObject *root = nullptr) const
     {
-        QQuickItem *item = m_d->find(name, root);
-        return item && item->isVisible();
+        return m_d->findShown(name, root) != nullptr;
     }
     SettingsPageState *state() const { return m_d->top()->findChild<SettingsPageState *>(); }
 
@@ -97,6 +97,8 @@ private slots:
         });
         state()->setConfigSource([config] { return std::optional<AppConfigData>(config); });
         QVERIFY(shown("supportLine"));
+        // The card lays the new line out at the next polish; click after it.
+        QTRY_VERIFY(m_d->find("supportLine")->y() > m_d->find("sessionsLine")->y());
         QCOMPARE(accessibleName(m_d->find("supportLine")), *config.support_email);
         QVERIFY(findByText(m_d->top(), u"Bu qurilmada yoqish"_qs));
         m_d->click(m_d->find("supportLine"));
@@ -223,7 +225,7 @@ private slots:
         QVERIFY(m_d->show(u"SessionsPage"_qs));
         QTRY_VERIFY(shown("revokeButton"));
         QObject *dialog = m_d->find<QObject>("revokeDialog");
-        m_d->click(m_d->find("revokeButton"));
+        m_d->click(m_d->findShown("revokeButton"));
         QTRY_VERIFY(dialog->property("opened").toBool());
         QCOMPARE(dialog->property("text").toString(), u"\"Qurilma\" qurilmasidan chiqasizmi?"_qs);
         QCOMPARE(dialog->property("title").toString(), u"Qurilmadan chiqarish"_qs);
@@ -291,7 +293,7 @@ private slots:
             QVERIFY(m_d->show(u"SessionsPage"_qs));
             if (shot == u"sessions-dialog") {
                 QTRY_VERIFY(shown("revokeButton"));
-                m_d->click(m_d->find("revokeButton"));
+                m_d->click(m_d->findShown("revokeButton"));
             }
         }
         QTest::qWait(400);

@@ -104,8 +104,8 @@ int main(int argc, char *argv[])
                        "order; each followed by the wait), e.g. to open a dialog."),
         QStringLiteral("objectName"));
     const QCommandLineOption sizeOption(QStringLiteral("size"),
-        QStringLiteral("Window size WIDTHxHEIGHT (default 1280x720)."), QStringLiteral("size"),
-        QStringLiteral("1280x720"));
+        QStringLiteral("Window size in logical pixels, WIDTHxHEIGHT (default 1280x720)."),
+        QStringLiteral("size"), QStringLiteral("1280x720"));
     const QCommandLineOption listOption(QStringLiteral("list"),
                                         QStringLiteral("Lists the screens and exits."));
     parser.addOptions({screenOption, stateOption, themeOption, outOption, updateOption,
@@ -128,6 +128,11 @@ int main(int argc, char *argv[])
         return usage(parser, QStringLiteral("unknown state"));
     if (theme != u"light" && theme != u"dark")
         return usage(parser, QStringLiteral("unknown theme"));
+    const QStringList size = parser.value(sizeOption).split(u'x');
+    const int width = size.value(0).toInt();
+    const int height = size.value(1).toInt();
+    if (size.size() != 2 || width < 200 || height < 200)
+        return usage(parser, QStringLiteral("--size is WIDTHxHEIGHT, each at least 200"));
 
     AppConfigData config;
     if (gate == u"offered") {
@@ -152,10 +157,7 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }
-    const QStringList size = parser.value(sizeOption).split(u'x');
-    if (size.size() != 2 || size[0].toInt() <= 0 || size[1].toInt() <= 0)
-        return usage(parser, QStringLiteral("--size is WIDTHxHEIGHT"));
-    host.window()->resize(size[0].toInt(), size[1].toInt());
+    host.window()->resize(width, height);
     host.window()->show();
     wait(parser.value(waitOption).toInt());
     for (const QString &name : parser.values(clickOption)) {

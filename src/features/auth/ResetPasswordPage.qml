@@ -16,6 +16,9 @@ FocusScope {
         leadingIcon: "lock_outline"
         echoMode: TextInput.Password
         passwordCharacter: "•"
+        // Qt 6.4 gives a field flagged as a password edit no accessible
+        // name; the role still follows the echo mode.
+        Accessible.onPasswordEditChanged: if (Accessible.passwordEdit) Accessible.passwordEdit = false
     }
 
     // The frame does not hand the focus to a new screen; it starts in the
@@ -61,6 +64,8 @@ FocusScope {
         contentHeight: column.implicitHeight + 48
         boundsBehavior: Flickable.StopAtBounds
         clip: true
+
+        FlickFocusReveal { flickable: scroller }
 
         ColumnLayout {
             id: column

@@ -166,6 +166,8 @@ Item {
                 boundsBehavior: Flickable.StopAtBounds
                 clip: true
 
+                FlickFocusReveal { flickable: scroller }
+
                 ColumnLayout {
                     id: column
                     x: (scroller.width - width) / 2
@@ -203,6 +205,8 @@ Item {
                                 Text {
                                     objectName: "userName"
                                     Layout.fillWidth: true
+                                    Accessible.role: Accessible.StaticText
+                                    Accessible.name: text
                                     text: scroller.summary.name
                                     textFormat: Text.PlainText
                                     wrapMode: Text.Wrap
@@ -216,6 +220,8 @@ Item {
                                 Text {
                                     objectName: "userPosition"
                                     Layout.fillWidth: true
+                                    Accessible.role: Accessible.StaticText
+                                    Accessible.name: text
                                     text: scroller.summary.position
                                     textFormat: Text.PlainText
                                     elide: Text.ElideRight

@@ -139,6 +139,8 @@ Item {
                     boundsBehavior: Flickable.StopAtBounds
                     clip: true
 
+                    FlickFocusReveal { flickable: scroller }
+
                     ColumnLayout {
                         id: column
                         x: (scroller.width - width) / 2

@@ -118,7 +118,10 @@ Item {
             Item {
                 id: body
 
-                readonly property var tiles: pageState.loadedTiles()
+                // Read again for each list: a reload that answers at once
+                // keeps the view done, so this content is not rebuilt.
+                readonly property var tiles: pageState.sessions && pageState.sessions.done
+                                             ? pageState.loadedTiles() : []
 
                 EmptyState {
                     objectName: "sessionsEmpty"
@@ -136,6 +139,8 @@ Item {
                     contentHeight: column.implicitHeight + 32
                     boundsBehavior: Flickable.StopAtBounds
                     clip: true
+
+                    FlickFocusReveal { flickable: scroller }
 
                     ColumnLayout {
                         id: column

@@ -532,3 +532,58 @@ class DemoServer:
                 raise HarnessError(f"the server logged {len(self.requests(pattern))} of {count} "
                                    f"{pattern!r}; its log ends:\n" + "\n".join(self._log.lines()[-20:]))
             time.sleep(0.1)
+
+
+# ---- small additions -------------------------------------------------------
+
+def server_call(app, method, path, token=None, body=None):
+    """A request of the test's own to the demo server beside the app's: the
+    answer's JSON (an object; empty when the body is not JSON)."""
+    import json
+    import urllib.error
+    import urllib.request
+
+    data = json.dumps(body).encode() if body is not None else None
+    request = urllib.request.Request(app.origin + path, data=data, method=method)
+    request.add_header("Accept", "application/json")
+    if data is not None:
+        request.add_header("Content-Type", "application/json")
+    if token:
+        request.add_header("Authorization", "Bearer " + token)
+    try:
+        with urllib.request.urlopen(request, timeout=10) as reply:
+            raw = reply.read()
+    except urllib.error.HTTPError as error:
+        raw = error.read()
+    try:
+        answer = json.loads(raw or b"{}")
+    except ValueError:
+        return {}
+    return answer if isinstance(answer, dict) else {}
+
+
+def expect_no_route(app, timeout=1.5):
+    """Fails when the host traces any route within timeout seconds."""
+    match, app._route_index = app._host_err.wait_for(r"^zelvaro route: ", timeout,
+                                                     app._route_index)
+    if match:
+        raise HarnessError(f"a route opened: {match.string}")
+
+
+def reveal(app, role, name, timeout=DEFAULT_TIMEOUT, most_tabs=80):
+    """A control scrolled out of sight: moves the focus with Tab, as a
+    keyboard user does, until that control has it (the screen then scrolls
+    it into view); the control, checked against the running app."""
+    deadline = time.monotonic() + timeout
+    app.focus_window()
+    for _ in range(most_tabs):
+        found = [n for n in app.find_all(role, name)]
+        if len(found) > 1:
+            raise HarnessError(f"{len(found)} objects are {role} {name!r}: {found}")
+        if found and found[0].focused():
+            return found[0]
+        if time.monotonic() > deadline:
+            break
+        app.key("Tab")
+        time.sleep(0.1)
+    raise HarnessError(f"Tab never reached {role} {name!r}; showing:\n" + app.describe())
