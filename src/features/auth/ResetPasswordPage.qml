@@ -133,7 +133,6 @@ FocusScope {
                 objectName: "resetButton"
                 text: "Tiklash"
                 Accessible.name: text
-                Accessible.onPressAction: resetButton.clicked()
                 busy: pageState.busy
                 onClicked: page.reset()
                 Keys.onReturnPressed: resetButton.clicked()

@@ -156,7 +156,6 @@ FocusScope {
                     text: "Boshlash"
                     icon.name: "play_arrow"
                     Accessible.name: text
-                    Accessible.onPressAction: startButton.clicked()
                     Keys.onReturnPressed: startButton.clicked()
                     Keys.onEnterPressed: startButton.clicked()
                     onClicked: card.pageState.start(card.contest.id)
@@ -170,7 +169,6 @@ FocusScope {
                     Layout.minimumWidth: 120
                     text: "Ariza berish"
                     Accessible.name: text
-                    Accessible.onPressAction: applyButton.clicked()
                     Keys.onReturnPressed: applyButton.clicked()
                     Keys.onEnterPressed: applyButton.clicked()
                     onClicked: card.pageState.apply(card.contest.id)

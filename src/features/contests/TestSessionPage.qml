@@ -267,7 +267,6 @@ FocusScope {
                 Layout.fillWidth: false
                 text: "Yozishni boshlash"
                 Accessible.name: text
-                Accessible.onPressAction: recordButton.clicked()
                 Keys.onReturnPressed: recordButton.clicked()
                 Keys.onEnterPressed: recordButton.clicked()
                 onClicked: Messages.show("Video yozish — demo")
@@ -369,7 +368,6 @@ FocusScope {
                                 icon.name: "refresh"
                                 text: "Qayta urinish"
                                 Accessible.name: text
-                                Accessible.onPressAction: finishRetry.clicked()
                                 Keys.onReturnPressed: finishRetry.clicked()
                                 Keys.onEnterPressed: finishRetry.clicked()
                                 onClicked: view.runner.finish()
@@ -385,7 +383,6 @@ FocusScope {
                                 Layout.alignment: Qt.AlignHCenter
                                 text: "Chiqish"
                                 Accessible.name: text
-                                Accessible.onPressAction: finishLeave.clicked()
                                 Keys.onReturnPressed: finishLeave.clicked()
                                 Keys.onEnterPressed: finishLeave.clicked()
                                 onClicked: page.confirmExit()
@@ -549,7 +546,6 @@ FocusScope {
                                     Layout.fillWidth: true
                                     text: "Orqaga"
                                     Accessible.name: text
-                                    Accessible.onPressAction: backButton.clicked()
                                     Keys.onReturnPressed: backButton.clicked()
                                     Keys.onEnterPressed: backButton.clicked()
                                     onClicked: view.runner.back()
@@ -562,7 +558,6 @@ FocusScope {
                                     enabled: view.runner.mainEnabled
                                     text: view.runner.mainLabel
                                     Accessible.name: text
-                                    Accessible.onPressAction: mainButton.clicked()
                                     Keys.onReturnPressed: mainButton.clicked()
                                     Keys.onEnterPressed: mainButton.clicked()
                                     onClicked: view.runner.next()
@@ -599,7 +594,6 @@ FocusScope {
                 objectName: "stayButton"
                 text: "Davom etish"
                 Accessible.name: text
-                Accessible.onPressAction: stayButton.clicked()
                 Keys.onReturnPressed: stayButton.clicked()
                 Keys.onEnterPressed: stayButton.clicked()
                 onClicked: exitDialog.reject()
@@ -612,7 +606,6 @@ FocusScope {
                 color: AppTheme.danger
                 text: "Chiqish"
                 Accessible.name: text
-                Accessible.onPressAction: leaveButton.clicked()
                 Keys.onReturnPressed: leaveButton.clicked()
                 Keys.onEnterPressed: leaveButton.clicked()
                 onClicked: {

@@ -123,7 +123,6 @@ FocusScope {
             anchors.verticalCenter: parent.verticalCenter
             text: "Hammasini o'qilgan"
             Accessible.name: text
-            Accessible.onPressAction: markAll.clicked()
             onClicked: pageState.markAll()
         }
     }

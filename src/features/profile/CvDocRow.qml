@@ -47,7 +47,6 @@ RowLayout {
             icon.name: "upload"
             text: "Yuklash"
             Accessible.name: row.label + " — yuklash"
-            Accessible.onPressAction: uploadButton.clicked()
             onClicked: row.upload()
             Keys.onReturnPressed: uploadButton.clicked()
             Keys.onEnterPressed: uploadButton.clicked()

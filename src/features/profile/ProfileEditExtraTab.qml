@@ -33,7 +33,6 @@ ColumnLayout {
                 icon.name: "auto_awesome"
                 text: "AI yaxshilash"
                 Accessible.name: text
-                Accessible.onPressAction: enhanceButton.clicked()
                 onClicked: tab.form.enhance()
                 Keys.onReturnPressed: enhanceButton.clicked()
                 Keys.onEnterPressed: enhanceButton.clicked()

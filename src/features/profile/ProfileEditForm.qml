@@ -286,7 +286,6 @@ FocusScope {
                     Layout.preferredWidth: (root.columnWidth - 12) / 3
                     text: "Saqlash"
                     Accessible.name: text
-                    Accessible.onPressAction: saveButton.clicked()
                     onClicked: formState.save(false)
                     Keys.onReturnPressed: saveButton.clicked()
                     Keys.onEnterPressed: saveButton.clicked()
@@ -297,7 +296,6 @@ FocusScope {
                     Layout.preferredWidth: (root.columnWidth - 12) * 2 / 3
                     text: "Tasdiqlashga yuborish"
                     Accessible.name: text
-                    Accessible.onPressAction: submitButton.clicked()
                     onClicked: formState.save(true)
                     Keys.onReturnPressed: submitButton.clicked()
                     Keys.onEnterPressed: submitButton.clicked()

@@ -90,7 +90,6 @@ FocusScope {
                 objectName: "stayButton"
                 text: "Qolish"
                 Accessible.name: text
-                Accessible.onPressAction: stayButton.clicked()
                 onClicked: confirm.close()
                 Keys.onReturnPressed: stayButton.clicked()
                 Keys.onEnterPressed: stayButton.clicked()
@@ -101,7 +100,6 @@ FocusScope {
                 text: confirm.forReload ? "Qayta yuklash" : "Chiqish"
                 color: AppTheme.danger
                 Accessible.name: text
-                Accessible.onPressAction: leaveButton.clicked()
                 onClicked: {
                     confirm.close()
                     if (confirm.forReload)

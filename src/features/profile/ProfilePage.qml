@@ -243,7 +243,6 @@ Item {
                                 objectName: "statusButton"
                                 text: scroller.summary.statusAction
                                 Accessible.name: text
-                                Accessible.onPressAction: statusButton.clicked()
                                 onClicked: Navigator.open("/profile-edit")
                                 Keys.onReturnPressed: statusButton.clicked()
                                 Keys.onEnterPressed: statusButton.clicked()
@@ -349,7 +348,6 @@ Item {
                         text: "Chiqish"
                         busy: pageState.signingOut
                         Accessible.name: text
-                        Accessible.onPressAction: signOutButton.clicked()
                         onClicked: signOutDialog.open()
                         Keys.onReturnPressed: signOutButton.clicked()
                         Keys.onEnterPressed: signOutButton.clicked()
@@ -415,7 +413,6 @@ Item {
                 Layout.preferredWidth: 1
                 text: "Bekor qilish"
                 Accessible.name: text
-                Accessible.onPressAction: cancelButton.clicked()
                 onClicked: signOutDialog.reject()
                 Keys.onReturnPressed: cancelButton.clicked()
                 Keys.onEnterPressed: cancelButton.clicked()
@@ -428,7 +425,6 @@ Item {
                 color: AppTheme.danger
                 text: "Chiqish"
                 Accessible.name: text
-                Accessible.onPressAction: confirmButton.clicked()
                 onClicked: signOutDialog.accept()
                 Keys.onReturnPressed: confirmButton.clicked()
                 Keys.onEnterPressed: confirmButton.clicked()

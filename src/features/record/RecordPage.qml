@@ -54,7 +54,6 @@ Item {
                     text: "Bekor qilish"
                     busy: pageState.withdrawing
                     Accessible.name: text
-                    Accessible.onPressAction: withdrawButton.clicked()
                     onClicked: pageState.withdraw()
                     Keys.onReturnPressed: withdrawButton.clicked()
                     Keys.onEnterPressed: withdrawButton.clicked()
@@ -231,7 +230,6 @@ Item {
                             icon.name: "edit"
                             text: "O'zgartirish taklif qilish"
                             Accessible.name: text
-                            Accessible.onPressAction: proposeButton.clicked()
                             onClicked: page.propose(body.model.editableFields)
                             Keys.onReturnPressed: proposeButton.clicked()
                             Keys.onEnterPressed: proposeButton.clicked()

@@ -178,7 +178,6 @@ Item {
             text: "Taklif yuborish"
             busy: pageState.sending
             Accessible.name: text
-            Accessible.onPressAction: sendButton.clicked()
             onClicked: pageState.submit()
             Keys.onReturnPressed: sendButton.clicked()
             Keys.onEnterPressed: sendButton.clicked()

@@ -182,7 +182,6 @@ Item {
                 objectName: "revokeNo"
                 text: "Yo'q"
                 Accessible.name: text
-                Accessible.onPressAction: revokeNo.clicked()
                 onClicked: revokeDialog.reject()
                 Keys.onReturnPressed: revokeNo.clicked()
                 Keys.onEnterPressed: revokeNo.clicked()
@@ -194,7 +193,6 @@ Item {
                 color: AppTheme.danger
                 text: "Chiqarish"
                 Accessible.name: text
-                Accessible.onPressAction: revokeYes.clicked()
                 onClicked: revokeDialog.accept()
                 Keys.onReturnPressed: revokeYes.clicked()
                 Keys.onEnterPressed: revokeYes.clicked()

@@ -344,7 +344,6 @@ Item {
                 text: "Akkauntni o'chirish"
                 busy: pageState.deleting
                 Accessible.name: text
-                Accessible.onPressAction: deleteButton.clicked()
                 onClicked: deleteDialog.open()
                 Keys.onReturnPressed: deleteButton.clicked()
                 Keys.onEnterPressed: deleteButton.clicked()
@@ -391,7 +390,6 @@ Item {
                 objectName: "deleteCancel"
                 text: "Bekor qilish"
                 Accessible.name: text
-                Accessible.onPressAction: deleteCancel.clicked()
                 onClicked: deleteDialog.reject()
                 Keys.onReturnPressed: deleteCancel.clicked()
                 Keys.onEnterPressed: deleteCancel.clicked()
@@ -403,7 +401,6 @@ Item {
                 color: AppTheme.danger
                 text: "O'chirish"
                 Accessible.name: text
-                Accessible.onPressAction: deleteConfirm.clicked()
                 onClicked: deleteDialog.accept()
                 Keys.onReturnPressed: deleteConfirm.clicked()
                 Keys.onEnterPressed: deleteConfirm.clicked()
