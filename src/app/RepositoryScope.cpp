@@ -2,7 +2,35 @@
 
 #include "app/TreeWalk.h"
 
-RepositoryScope::RepositoryScope(QQuickItem *parent) : QQuickItem(parent) {}
+#include <QSet>
+
+namespace {
+
+// The scopes not yet being destroyed. A scope's teardown reparents its items
+// and so runs the walks below while it is only a QQuickItem; a QML object's
+// meta-object would still call it a scope, and casting it would be undefined.
+QSet<const QObject *> &liveScopes()
+{
+    static QSet<const QObject *> scopes;
+    return scopes;
+}
+
+RepositoryScope *liveScope(QObject *object)
+{
+    return liveScopes().contains(object) ? static_cast<RepositoryScope *>(object) : nullptr;
+}
+
+} // namespace
+
+RepositoryScope::RepositoryScope(QQuickItem *parent) : QQuickItem(parent)
+{
+    liveScopes().insert(this);
+}
+
+RepositoryScope::~RepositoryScope()
+{
+    liveScopes().remove(this);
+}
 
 void RepositoryScope::setRepository(RepositoryHandle *repository)
 {
@@ -14,7 +42,7 @@ void RepositoryScope::setRepository(RepositoryHandle *repository)
 
 RepositoryScope *RepositoryScope::nearest(const QObject *object)
 {
-    return TreeWalk::nearest<RepositoryScope>(object);
+    return TreeWalk::nearest<RepositoryScope, &liveScope>(object);
 }
 
 RepositoryScopeAttached *RepositoryScope::qmlAttachedProperties(QObject *object)
@@ -46,7 +74,7 @@ void RepositoryScopeAttached::resolve()
         disconnect(watch);
     m_watches.clear();
 
-    for (QObject *o = m_attachee; o && !qobject_cast<RepositoryScope *>(o);
+    for (QObject *o = m_attachee; o && !liveScope(o);
          o = TreeWalk::up(o))
         follow(o);
 

@@ -50,6 +50,7 @@ class RepositoryScope : public QQuickItem
 
 public:
     explicit RepositoryScope(QQuickItem *parent = nullptr);
+    ~RepositoryScope() override;
 
     RepositoryHandle *repository() const { return m_repository; }
     void setRepository(RepositoryHandle *repository);

@@ -25,15 +25,22 @@ inline QQuickWindow *windowOf(const QObject *object)
     return nullptr;
 }
 
-// Breadth-first under root, so the one nearest the top wins.
 template <typename T>
+T *castTo(QObject *object)
+{
+    return qobject_cast<T *>(object);
+}
+
+// Breadth-first under root, so the one nearest the top wins. Cast tells
+// whether an object is a T (by default, its meta-object says so).
+template <typename T, auto Cast = &castTo<T>>
 T *topmostIn(QQuickItem *root, int maxDepth = 8)
 {
     QList<QQuickItem *> level{root};
     for (int depth = 0; depth < maxDepth && !level.isEmpty(); ++depth) {
         QList<QQuickItem *> next;
         for (QQuickItem *item : std::as_const(level)) {
-            if (auto *found = qobject_cast<T *>(item))
+            if (auto *found = Cast(item))
                 return found;
             next.append(item->childItems());
         }
@@ -45,15 +52,15 @@ T *topmostIn(QQuickItem *root, int maxDepth = 8)
 // The nearest T around object; failing that (popups live in the window's
 // overlay, outside the tree they were declared in) the topmost T in its
 // window.
-template <typename T>
+template <typename T, auto Cast = &castTo<T>>
 T *nearest(const QObject *object)
 {
     for (const QObject *o = object; o; o = up(o)) {
-        if (auto *found = qobject_cast<T *>(const_cast<QObject *>(o)))
+        if (auto *found = Cast(const_cast<QObject *>(o)))
             return found;
     }
     if (QQuickWindow *window = windowOf(object))
-        return topmostIn<T>(window->contentItem());
+        return topmostIn<T, Cast>(window->contentItem());
     return nullptr;
 }
 

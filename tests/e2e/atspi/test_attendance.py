@@ -86,13 +86,16 @@ def demo_checks_in_and_out():
         app.find("heading", "Davomat tarixi")
         rows = []
 
+        # Until the push's transition ends, the tab's recent days below are
+        # in the tree too, ahead of the history's own rows.
         def filled():
             rows[:] = app.find_all("panel", ROW)
-            return len(rows) >= 5
+            return len(rows) >= 5 and rows[0].name == TODAY_TITLE + ", Yarim kun"
 
-        app.wait_until(filled, "the history's rows filling the window")
-        if rows[0].name != TODAY_TITLE + ", Yarim kun":
-            raise HarnessError(f"the history's first row is {rows[0].name!r}; rows: {rows[:3]}")
+        try:
+            app.wait_until(filled, "the history's rows, today's first")
+        except HarnessError:
+            raise HarnessError(f"the history's first rows are {rows[:3]}")
         times = [child.name for child in rows[0].children()]
         if times[:2] != ["08:45", "08:45"]:
             raise HarnessError(f"today's row shows the times {times}")
