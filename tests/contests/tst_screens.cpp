@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QQuickItem>
 #include <QTemporaryDir>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <chrono>
@@ -187,6 +188,11 @@ class ContestsScreensTest : public QObject
     {
         QVERIFY(item);
         QVERIFY(item->isVisible());
+        // An option built a moment ago (a new question) is placed with the
+        // next frame's polish; its position before that is not where it shows.
+        QSignalSpy frame(window(), &QQuickWindow::frameSwapped);
+        window()->requestUpdate();
+        frame.wait(500);
         const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         QTest::mouseClick(window(), Qt::LeftButton, {}, centre.toPoint());
     }

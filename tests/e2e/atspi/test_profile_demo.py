@@ -83,7 +83,10 @@ def test():
         # Back to the tab, then the settings from its title bar.
         app.press("push button", "Orqaga")
         app.wait_route("/home")
-        app.find_all("push button", "Sozlamalar")[0].press()
+        settings = []
+        app.wait_until(lambda: settings.extend(app.find_all("push button", "Sozlamalar"))
+                       or settings, "the tab's settings button")
+        settings[0].press()
         app.wait_route("/settings")
         app.wait_text("Ko'rinish")
         reveal(app, "push button", "yordam@zelvaro.uz")
