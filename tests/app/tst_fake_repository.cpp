@@ -5,6 +5,8 @@
 #include <QElapsedTimer>
 #include <QTest>
 
+#include <memory>
+
 using TestAwait::await;
 using TestAwait::failure;
 using namespace std::chrono_literals;
@@ -54,6 +56,30 @@ private slots:
         QCOMPARE(await(fake.aiChat(u"savol"_qs)), u"Salom"_qs);
         QVERIFY(timer.elapsed() >= 45);
         await(fake.markAllNotificationsRead());
+    }
+
+    // A screen left with a call in flight must not leave its coroutine
+    // suspended forever when the test's fake goes.
+    void aDelayedAnswerStillDueFailsWhenTheFakeGoes()
+    {
+        auto fake = std::make_unique<FakeRepository>();
+        fake->answer(u"unreadCount"_qs, qint64(4), 1h);
+        bool ended = false;
+        bool gone = false;
+        auto caller = [](QCoro::Task<qint64> call, bool *ended, bool *gone) -> QCoro::Task<> {
+            try {
+                co_await std::move(call);
+            } catch (const FakeRepository::Gone &) {
+                *gone = true;
+            }
+            *ended = true;
+        };
+        caller(fake->unreadCount(), &ended, &gone);
+        QTest::qWait(20);
+        QVERIFY(!ended);
+        fake.reset();
+        QVERIFY(ended);
+        QVERIFY(gone);
     }
 
     void wrongTypeIsReportedNotMisread()

@@ -1,5 +1,34 @@
 #include "FakeRepository.h"
 
+#include <QTimer>
+
+#include <utility>
+
+FakeRepository::~FakeRepository()
+{
+    m_gone = true;
+    // Resuming a waiter may run its caller on to its end, which can start
+    // another call; that one is refused with Gone at once.
+    while (!m_waiting.isEmpty())
+        m_waiting.takeFirst().resume();
+}
+
+void FakeRepository::Wait::await_suspend(std::coroutine_handle<> waiter)
+{
+    fake->m_waiting.append(waiter);
+    FakeRepository *owner = fake;
+    QTimer::singleShot(delay, &owner->m_timers, [owner, waiter] {
+        if (owner->m_waiting.removeOne(waiter))
+            waiter.resume();
+    });
+}
+
+void FakeRepository::Wait::await_resume() const
+{
+    if (fake->m_gone)
+        throw Gone();
+}
+
 const QStringList &FakeRepository::operations()
 {
     static const QStringList names{

@@ -9,10 +9,11 @@
 #include <QStringList>
 #include <QVariant>
 
-#include <QCoro/QCoroTimer>
+#include <QObject>
 
 #include <any>
 #include <chrono>
+#include <coroutine>
 #include <exception>
 #include <optional>
 #include <stdexcept>
@@ -22,11 +23,17 @@
 // answers from its script: a value, an exception, each after an optional
 // delay. Answers queue up per operation; the last one repeats. An operation
 // without a script fails with NotScripted. Every call is recorded with its
-// arguments.
+// arguments. A delayed answer still due when the fake goes fails with Gone,
+// so no caller stays suspended forever.
 class FakeRepository final : public ZelvaroRepository
 {
 public:
     using Delay = std::chrono::milliseconds;
+
+    FakeRepository() = default;
+    FakeRepository(const FakeRepository &) = delete;
+    FakeRepository &operator=(const FakeRepository &) = delete;
+    ~FakeRepository() override;
 
     struct NotScripted : std::runtime_error
     {
@@ -34,6 +41,11 @@ public:
             : std::runtime_error("not scripted: " + operation.toStdString())
         {
         }
+    };
+
+    struct Gone : std::runtime_error
+    {
+        Gone() : std::runtime_error("the fake repository went before answering") {}
     };
 
     struct Call
@@ -127,6 +139,16 @@ private:
         Delay delay;
     };
 
+    // Suspends until delay has passed or the fake goes.
+    struct Wait
+    {
+        FakeRepository *fake;
+        Delay delay;
+        bool await_ready() const noexcept { return fake->m_gone; }
+        void await_suspend(std::coroutine_handle<> waiter);
+        void await_resume() const;
+    };
+
     void push(const QString &operation, Step step);
     void record(const QString &operation, QVariantList arguments);
     // The next scripted step, or nothing: the last step stays for later calls.
@@ -137,7 +159,7 @@ private:
     {
         const std::optional<Step> step = take(operation);
         if (step && step->delay.count() > 0)
-            co_await QCoro::sleepFor(step->delay);
+            co_await Wait{this, step->delay};
         if (!step)
             throw NotScripted(operation);
         if (step->error)
@@ -153,4 +175,7 @@ private:
 
     QHash<QString, QList<Step>> m_script;
     QList<Call> m_calls;
+    QList<std::coroutine_handle<>> m_waiting;
+    bool m_gone = false;
+    QObject m_timers; // the delays' context: none fires once the fake is gone
 };
