@@ -17,13 +17,17 @@ Item {
     property real bottomLeftRadius: -1
     property bool shadow: false
 
-    ShadowBox {
-        visible: root.shadow
-        radius: root.radius
-        x: -extentLeft
-        y: -extentTop
-        width: root.width + extentLeft + extentRight
-        height: root.height + extentTop + extentBottom
+    // Made only where asked for: even hidden, a shadow the size of the
+    // surface would be blurred and uploaded (the splash is the whole window).
+    Loader {
+        active: root.shadow
+        sourceComponent: ShadowBox {
+            radius: root.radius
+            x: -extentLeft
+            y: -extentTop
+            width: root.width + extentLeft + extentRight
+            height: root.height + extentTop + extentBottom
+        }
     }
 
     RoundedFill {
