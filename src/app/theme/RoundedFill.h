@@ -1,13 +1,19 @@
 #pragma once
 
+#include "app/theme/FillGeometry.h"
+
 #include <QColor>
-#include <QQuickPaintedItem>
+#include <QImage>
+#include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
+class QPainter;
+
 // A rounded shape filled with a colour or one of the brand gradients, with a
-// radius per corner. Painted, so it looks the same on every scene graph
-// backend (the software one included).
-class RoundedFill : public QQuickPaintedItem
+// radius per corner. Drawn as the scene graph's own triangles: no painted
+// image or texture, however large (the splash fills the window). The software
+// scene graph, which draws no custom geometry, gets the same shape painted.
+class RoundedFill : public QQuickItem
 {
     Q_OBJECT
     QML_ELEMENT
@@ -43,13 +49,22 @@ public:
     qreal borderWidth() const { return m_borderWidth; }
     void setBorderWidth(qreal width);
 
-    void paint(QPainter *painter) override;
+    // The shape's triangles in item coordinates; `pixelRatio` sets how
+    // round the corners are and how wide the antialiased edge is.
+    QList<FillGeometry::Vertex> triangles(qreal pixelRatio) const;
+    // The same shape painted, for the software scene graph.
+    void paint(QPainter *painter) const;
 
 Q_SIGNALS:
     void shapeChanged();
 
+protected:
+    QSGNode *updatePaintNode(QSGNode *old, UpdatePaintNodeData *) override;
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+
 private:
     template<class T> void assign(T &member, const T &value);
+    bool bordered() const { return m_borderWidth > 0 && m_borderColor.alpha() > 0; }
 
     Fill m_fill = Solid;
     QColor m_color = Qt::transparent;
