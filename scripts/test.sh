@@ -4,14 +4,14 @@
 #   asan   the asan preset (clang, ASan + UBSan, LSan at exit): unit and
 #          integration tests
 #   fuzz   each fuzz target for ZELVARO_FUZZ_SECONDS (default 30) seconds
-# With no argument plain and fuzz run, in that order (what CI runs); name
-# stages to run them, e.g. scripts/test.sh asan.
+# With no argument all three run, in that order (what CI runs); the fuzz
+# stage reuses the sanitizer build. Name stages to run only them, e.g.
+# scripts/test.sh asan.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 stages=("$@")
-# The sanitizer test run is not yet part of the default: see the README.
-((${#stages[@]})) || stages=(plain fuzz)
+((${#stages[@]})) || stages=(plain asan fuzz)
 
 # Tests that fail today and wait on an open issue (tests/known-failures.txt).
 known_failures=$(sed -e 's/#.*//' -e 's/[[:space:]]//g' -e '/^$/d' -e 's/.*/^&$/' tests/known-failures.txt | paste -sd'|')
