@@ -4,6 +4,8 @@
 
 #include <QPainter>
 #include <QQuickWindow>
+#include <QSGImageNode>
+#include <QSGTexture>
 
 #include <algorithm>
 #include <cmath>
@@ -57,8 +59,16 @@ std::vector<int> boxRadii(qreal sigma)
 
 } // namespace
 
-ShadowBox::ShadowBox(QQuickItem *parent) : QQuickPaintedItem(parent), m_shadows(AppShadows::brand())
+ShadowBox::ShadowBox(QQuickItem *parent) : QQuickItem(parent), m_shadows(AppShadows::brand())
 {
+    setFlag(ItemHasContents);
+}
+
+void ShadowBox::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size())
+        update();
 }
 
 void ShadowBox::setShadows(const QList<BoxShadow> &shadows)
@@ -155,27 +165,53 @@ QImage ShadowBox::render(const BoxShadow &shadow, QSizeF shape, qreal radius, qr
     return out;
 }
 
-void ShadowBox::paint(QPainter *painter)
+QSizeF ShadowBox::shape() const
 {
-    const QSizeF shape(width() - extentLeft() - extentRight(), height() - extentTop() - extentBottom());
+    return {width() - extentLeft() - extentRight(), height() - extentTop() - extentBottom()};
+}
+
+QImage ShadowBox::picture(qreal scale) const
+{
+    const QSizeF shape = this->shape();
     if (shape.width() <= 0 || shape.height() <= 0 || m_shadows.isEmpty())
-        return;
-    const qreal scale = window() ? window()->effectiveDevicePixelRatio() : 1.0;
-    const QString key = QStringLiteral("%1x%2r%3s%4").arg(shape.width()).arg(shape.height()).arg(m_radius).arg(scale);
-    if (key != m_cacheKey) {
-        m_cache = QImage(int(std::ceil(width() * scale)), int(std::ceil(height() * scale)),
-                         QImage::Format_ARGB32_Premultiplied);
-        m_cache.fill(Qt::transparent);
-        QPainter p(&m_cache);
-        for (const auto &s : m_shadows) {
-            const QImage one = render(s, shape, m_radius, scale);
-            const qreal x = extentLeft() + s.offsetX - s.reach();
-            const qreal y = extentTop() + s.offsetY - s.reach();
-            p.drawImage(QPointF(x * scale, y * scale), one);
-        }
-        p.end();
-        m_cache.setDevicePixelRatio(scale);
-        m_cacheKey = key;
+        return {};
+    QImage image(int(std::ceil(width() * scale)), int(std::ceil(height() * scale)),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    for (const auto &s : m_shadows) {
+        const QImage one = render(s, shape, m_radius, scale);
+        const qreal x = extentLeft() + s.offsetX - s.reach();
+        const qreal y = extentTop() + s.offsetY - s.reach();
+        p.drawImage(QPointF(x * scale, y * scale), one);
     }
-    painter->drawImage(QPointF(0, 0), m_cache);
+    p.end();
+    return image;
+}
+
+QSGNode *ShadowBox::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
+{
+    QQuickWindow *win = window();
+    const QSizeF shape = this->shape();
+    if (!win || shape.width() <= 0 || shape.height() <= 0 || m_shadows.isEmpty()) {
+        delete old;
+        m_drawn.reset();
+        return nullptr;
+    }
+    const qreal scale = win->effectiveDevicePixelRatio();
+    const Drawn wanted{shape, m_radius, scale, m_shadows};
+    auto *node = static_cast<QSGImageNode *>(old);
+    if (!node) {
+        node = win->createImageNode();
+        node->setOwnsTexture(true);
+        node->setFiltering(QSGTexture::Linear);
+        m_drawn.reset();
+    }
+    if (m_drawn != wanted) {
+        // The image goes once the texture has it.
+        node->setTexture(win->createTextureFromImage(picture(scale)));
+        m_drawn = wanted;
+    }
+    node->setRect(0, 0, width(), height());
+    return node;
 }

@@ -3,13 +3,16 @@
 #include "app/theme/AppShadows.h"
 
 #include <QImage>
-#include <QQuickPaintedItem>
+#include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
-// The shadows of a rounded shape, painted from a blurred mask so that it
-// looks the same on every scene graph backend. The item is larger than the
-// shape by the extents on each side; GradientSurface places it.
-class ShadowBox : public QQuickPaintedItem
+#include <optional>
+
+// The shadows of a rounded shape, drawn from a blurred mask so that it looks
+// the same on every scene graph backend. The item is larger than the shape
+// by the extents on each side; GradientSurface places it. The picture lives
+// only in its texture: it is made again only when the shape changes.
+class ShadowBox : public QQuickItem
 {
     Q_OBJECT
     QML_ELEMENT
@@ -33,7 +36,8 @@ public:
     qreal extentRight() const;
     qreal extentBottom() const;
 
-    void paint(QPainter *painter) override;
+    // All the shadows for the item's current size, at the given scale.
+    QImage picture(qreal scale) const;
 
     // One shadow of a w×h shape with the given corner radius, as an image of
     // (w + 2·reach) × (h + 2·reach) logical pixels at the given scale.
@@ -43,9 +47,24 @@ Q_SIGNALS:
     void shadowsChanged();
     void radiusChanged();
 
+protected:
+    QSGNode *updatePaintNode(QSGNode *old, UpdatePaintNodeData *) override;
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+
 private:
+    QSizeF shape() const;
+
+    // What the texture shows; a new one is made when any of it changes.
+    struct Drawn
+    {
+        QSizeF shape;
+        qreal radius = 0;
+        qreal scale = 1;
+        QList<BoxShadow> shadows;
+        bool operator==(const Drawn &) const = default;
+    };
+
     QList<BoxShadow> m_shadows;
     qreal m_radius = 0;
-    QImage m_cache;
-    QString m_cacheKey;
+    std::optional<Drawn> m_drawn;
 };
