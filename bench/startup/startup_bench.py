@@ -6,7 +6,7 @@ when ZELVARO_BENCH_FRAMES is set) and the peak resident memory (VmHWM) a
 moment after that frame, at the splash screen. Then it signs in as demo
 once through the accessibility interface (so the keyring holds a token),
 starts the host again several times without accessibility, lets it open
-the home shell, goes through the five tabs with Ctrl+1..5 and reads the
+the home shell, clicks through the five tabs and reads the
 peak again. Prints the medians and the ratios to the bare window.
 
 Run it with bench/startup/run.sh (a virtual display, its own D-Bus session
@@ -107,10 +107,10 @@ def signed_in_round(program, env, settle):
         stop(process)
         raise RuntimeError("the host did not open the home shell (no stored sign-in?)")
     time.sleep(settle)
-    # The pointer over the window gives it the keyboard (no window manager).
-    pyatspi.Registry.generateMouseEvent(640, 400, "abs")
-    for tab in "23451":
-        zelvaro_atspi.App.key_combo("Control", tab)
+    # A click on each of the bottom bar's five tabs, in screen pixels: the
+    # window stands at (10, 10), 1280 wide, the bar along its last 66 px.
+    for tab in (1, 2, 3, 4, 0):
+        pyatspi.Registry.generateMouseEvent(10 + 128 + 256 * tab, 10 + 690, "b1c")
         time.sleep(settle / 2)
     time.sleep(settle)
     kib = peak_rss_kib(process.pid)
