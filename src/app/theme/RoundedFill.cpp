@@ -3,6 +3,7 @@
 #include "app/theme/Gradients.h"
 #include "app/theme/RoundedShape.h"
 
+#include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QQuickWindow>

@@ -3,7 +3,6 @@
 #include "app/theme/FillGeometry.h"
 
 #include <QColor>
-#include <QImage>
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 

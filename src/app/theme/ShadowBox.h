@@ -11,7 +11,7 @@
 // The shadows of a rounded shape, drawn from a blurred mask so that it looks
 // the same on every scene graph backend. The item is larger than the shape
 // by the extents on each side; GradientSurface places it. The picture lives
-// only in its texture: it is made again only when the shape changes.
+// only in its texture, made again when its shape, scale or shadows change.
 class ShadowBox : public QQuickItem
 {
     Q_OBJECT
