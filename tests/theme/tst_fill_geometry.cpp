@@ -87,8 +87,8 @@ private slots:
         for (qsizetype i = 0; i < out.size(); i += 3) {
             area += triangleArea(out[i], out[i + 1], out[i + 2]);
             // No triangle spans a stop, so its colours interpolate exactly.
-            for (const auto &[stop, color] : stops) {
-                Q_UNUSED(color);
+            for (const QGradientStop &gradientStop : stops) {
+                const qreal stop = gradientStop.first;
                 const qreal t[3] = {along(box, out[i]), along(box, out[i + 1]), along(box, out[i + 2])};
                 const bool below = std::max({t[0], t[1], t[2]}) <= stop + 1e-4;
                 const bool above = std::min({t[0], t[1], t[2]}) >= stop - 1e-4;

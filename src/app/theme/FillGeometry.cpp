@@ -126,9 +126,8 @@ QList<QPointF> clip(const QList<QPointF> &polygon, QPointF origin, QPointF along
 
 QList<QPointF> FillGeometry::outline(const QRectF &rect, CornerRadii r, int segments)
 {
-    const qreal limit = std::max<qreal>(0, std::min(rect.width(), rect.height()) / 2);
-    const qreal radii[4] = {std::min(r.topLeft, limit), std::min(r.topRight, limit),
-                            std::min(r.bottomRight, limit), std::min(r.bottomLeft, limit)};
+    r = RoundedShape::clamped(rect, r);
+    const qreal radii[4] = {r.topLeft, r.topRight, r.bottomRight, r.bottomLeft};
     const QPointF corners[4] = {rect.topLeft(), rect.topRight(), rect.bottomRight(),
                                 rect.bottomLeft()};
     // Where each corner's arc is centred, relative to the corner, per unit
@@ -208,8 +207,8 @@ void FillGeometry::fill(QList<Vertex> &out, const QList<QPointF> &shape, const P
     QList<QList<QPointF>> pieces{inside};
     const QPointF along = box.bottomRight() - box.topLeft();
     const qreal length2 = QPointF::dotProduct(along, along);
-    for (const auto &[position, color] : stops) {
-        Q_UNUSED(color);
+    for (const QGradientStop &stop : stops) {
+        const qreal position = stop.first;
         if (position <= 0 || position >= 1 || length2 <= 0)
             continue;
         const qreal cut = position * length2;

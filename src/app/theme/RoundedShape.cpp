@@ -9,13 +9,19 @@ CornerRadii RoundedShape::radii(qreal radius, qreal topLeft, qreal topRight, qre
     return {pick(topLeft), pick(topRight), pick(bottomRight), pick(bottomLeft)};
 }
 
-QPainterPath RoundedShape::path(const QRectF &rect, CornerRadii r)
+CornerRadii RoundedShape::clamped(const QRectF &rect, CornerRadii r)
 {
-    const qreal limit = std::min(rect.width(), rect.height()) / 2;
+    const qreal limit = std::max<qreal>(0, std::min(rect.width(), rect.height()) / 2);
     r.topLeft = std::min(r.topLeft, limit);
     r.topRight = std::min(r.topRight, limit);
     r.bottomRight = std::min(r.bottomRight, limit);
     r.bottomLeft = std::min(r.bottomLeft, limit);
+    return r;
+}
+
+QPainterPath RoundedShape::path(const QRectF &rect, CornerRadii r)
+{
+    r = clamped(rect, r);
 
     QPainterPath p;
     const qreal l = rect.left(), t = rect.top(), rr = rect.right(), b = rect.bottom();

@@ -17,6 +17,8 @@ namespace RoundedShape {
 
 // Each corner takes its own value when it is 0 or more, else the common one.
 CornerRadii radii(qreal radius, qreal topLeft, qreal topRight, qreal bottomRight, qreal bottomLeft);
+// The radii shrunk to at most half of rect's shorter side.
+CornerRadii clamped(const QRectF &rect, CornerRadii radii);
 QPainterPath path(const QRectF &rect, CornerRadii radii);
 
 } // namespace RoundedShape
