@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Regenerates src/app/theme/GeneratedScheme.h: the colour scheme roles that the
+# Regenerates src/theme/GeneratedScheme.h: the colour scheme roles that the
 # HCT tonal-spot generation gives for the brand seed, light and dark. Needs node
 # and npm; the colour library is installed into a throw-away folder only.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-out="$root/src/app/theme/GeneratedScheme.h"
+out="$root/src/theme/GeneratedScheme.h"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 

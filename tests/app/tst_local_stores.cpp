@@ -3,7 +3,7 @@
 
 #include "app/AppConfigStore.h"
 #include "app/LocaleController.h"
-#include "app/theme/ThemeController.h"
+#include "theme/ThemeController.h"
 #include "data/api/TokenStore.h"
 
 #include <QSignalSpy>

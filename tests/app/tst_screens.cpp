@@ -3,7 +3,7 @@
 #include "ScreenHost.h"
 #include "ScreenStates.h"
 
-#include "app/theme/ThemeController.h"
+#include "theme/ThemeController.h"
 #include "data/models/CertificateRecords.h"
 
 #include <QTest>

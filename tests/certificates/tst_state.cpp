@@ -3,7 +3,7 @@
 #include "FakeRepository.h"
 
 #include "app/RepositoryScope.h"
-#include "app/theme/Palette.h"
+#include "theme/Palette.h"
 #include "core/utils/FileSaver.h"
 #include "core/utils/SafeFileName.h"
 #include "core/widgets/Messages.h"

@@ -4,7 +4,7 @@
 #include "FakeRepository.h"
 
 #include "app/RepositoryScope.h"
-#include "app/theme/Palette.h"
+#include "theme/Palette.h"
 #include "core/widgets/Messages.h"
 #include "core/widgets/Pending.h"
 #include "data/models/ReadError.h"

@@ -3,7 +3,7 @@
 #include "FakeRepository.h"
 
 #include "app/RepositoryScope.h"
-#include "app/theme/Palette.h"
+#include "theme/Palette.h"
 #include "data/models/ReadError.h"
 #include "features/dashboard/DashboardPageState.h"
 

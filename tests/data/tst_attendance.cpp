@@ -1,6 +1,6 @@
 #include "ApiFixture.h"
 
-#include "app/theme/Palette.h"
+#include "theme/Palette.h"
 #include "data/models/AttendanceRecords.h"
 
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "ApiFixture.h"
 
-#include "app/theme/Palette.h"
+#include "theme/Palette.h"
 #include "data/models/ContestRecords.h"
 
 #include <QtTest>

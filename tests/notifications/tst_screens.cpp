@@ -3,7 +3,7 @@
 // state.
 #include "../dashboard/ScreenTestKit.h"
 
-#include "app/theme/Palette.h"
+#include "theme/Palette.h"
 
 #include <QColor>
 #include <QTest>

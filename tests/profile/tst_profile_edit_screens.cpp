@@ -5,7 +5,7 @@
 #include "ScreenHost.h"
 
 #include "app/Navigator.h"
-#include "app/theme/ThemeController.h"
+#include "theme/ThemeController.h"
 #include "core/widgets/Messages.h"
 #include "features/profile/ProfileEditFormState.h"
 

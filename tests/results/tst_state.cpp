@@ -4,7 +4,7 @@
 #include "FakeRepository.h"
 
 #include "app/RepositoryScope.h"
-#include "app/theme/Palette.h"
+#include "theme/Palette.h"
 #include "core/widgets/Messages.h"
 #include "data/models/ReadError.h"
 #include "features/results/ResultDetailPageState.h"

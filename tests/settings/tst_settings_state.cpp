@@ -5,7 +5,7 @@
 #include "FakeRepository.h"
 
 #include "app/RepositoryScope.h"
-#include "app/theme/ThemeController.h"
+#include "theme/ThemeController.h"
 #include "core/widgets/Messages.h"
 #include "data/models/ReadError.h"
 #include "features/settings/SettingsPageState.h"

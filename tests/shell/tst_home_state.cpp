@@ -1,5 +1,5 @@
 // The home shell's state and the look of its navigation bar.
-#include "app/theme/Palette.h"
+#include "theme/Palette.h"
 #include "features/shell/HomeShellState.h"
 #include "features/shell/NavLook.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/theme/SystemColorScheme.h"
+#include "theme/SystemColorScheme.h"
 
 // A system preference the test flips by hand.
 class FakeSystemScheme : public SystemColorScheme

@@ -1,8 +1,8 @@
 // The triangles a rounded fill is drawn with: they cover the shape, keep
 // every gradient stop exact, fade the edge and blend premultiplied.
-#include "app/theme/FillGeometry.h"
-#include "app/theme/Gradients.h"
-#include "app/theme/RoundedFill.h"
+#include "theme/FillGeometry.h"
+#include "theme/Gradients.h"
+#include "theme/RoundedFill.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 #include "QmlHarness.h"
 
-#include "app/theme/ThemeController.h"
+#include "theme/ThemeController.h"
 #include "core/widgets/Messages.h"
 #include "core/widgets/Pending.h"
 

@@ -6,7 +6,7 @@
 #include "ScreenStates.h"
 
 #include "app/AppConfigStore.h"
-#include "app/theme/ThemeController.h"
+#include "theme/ThemeController.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #include "core/utils/ProfileStatusLook.h"
 
-#include "app/theme/Palette.h"
+#include "theme/Palette.h"
 
 ProfileStatusLook ProfileStatusLook::of(ProfileStatus status)
 {

@@ -1,6 +1,6 @@
 #include "core/widgets/RoundedPicture.h"
 
-#include "app/theme/RoundedShape.h"
+#include "theme/RoundedShape.h"
 
 #include <QCache>
 #include <QImageReader>

@@ -1,6 +1,6 @@
 #include "data/models/AttendanceRecords.h"
 
-#include "app/theme/Palette.h"
+#include "theme/Palette.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #include "data/models/ContestRecords.h"
 
-#include "app/theme/Palette.h"
+#include "theme/Palette.h"
 
 namespace {
 

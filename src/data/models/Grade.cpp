@@ -1,6 +1,6 @@
 #include "data/models/Grade.h"
 
-#include "app/theme/Palette.h"
+#include "theme/Palette.h"
 
 #include <array>
 #include <utility>

@@ -1,7 +1,7 @@
 #include "CertificatesPageState.h"
 
 #include "app/RepositoryScope.h"
-#include "app/theme/Palette.h"
+#include "theme/Palette.h"
 #include "data/repositories/ZelvaroRepository.h"
 #include "features/results/ResultFormat.h"
 

@@ -1,7 +1,7 @@
 #include "ContestsPageState.h"
 
 #include "app/RepositoryScope.h"
-#include "app/theme/Palette.h"
+#include "theme/Palette.h"
 #include "core/widgets/Messages.h"
 #include "core/widgets/Pending.h"
 #include "data/api/ApiException.h"

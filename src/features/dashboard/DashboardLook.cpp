@@ -1,6 +1,6 @@
 #include "DashboardLook.h"
 
-#include "app/theme/Palette.h"
+#include "theme/Palette.h"
 #include "data/models/ContestRecords.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "NotificationsPageState.h"
 
 #include "app/RepositoryScope.h"
-#include "app/theme/Palette.h"
+#include "theme/Palette.h"
 #include "data/repositories/ZelvaroRepository.h"
 
 NotificationKindLook NotificationKindLook::of(const std::optional<QString> &type)

@@ -1,7 +1,7 @@
 #include "features/profile/CvPopupShadow.h"
 
-#include "app/theme/ColorMix.h"
-#include "app/theme/Palette.h"
+#include "theme/ColorMix.h"
+#include "theme/Palette.h"
 
 namespace {
 

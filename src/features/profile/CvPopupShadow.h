@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/theme/ShadowBox.h"
+#include "theme/ShadowBox.h"
 
 // The shadow under the form's floating cards (the calendar, the picker
 // lists): a neutral, soft shadow instead of the blue one of the hero cards;

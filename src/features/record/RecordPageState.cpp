@@ -1,7 +1,7 @@
 #include "RecordPageState.h"
 
 #include "app/RepositoryScope.h"
-#include "app/theme/Palette.h"
+#include "theme/Palette.h"
 #include "core/widgets/Messages.h"
 #include "data/api/ApiException.h"
 #include "data/repositories/ZelvaroRepository.h"

@@ -1,6 +1,6 @@
 #include "ResultFormat.h"
 
-#include "app/theme/Palette.h"
+#include "theme/Palette.h"
 
 #include <QStringList>
 

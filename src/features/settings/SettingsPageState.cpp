@@ -4,7 +4,7 @@
 
 #include "app/AppConfigStore.h"
 #include "app/RepositoryScope.h"
-#include "app/theme/ThemeController.h"
+#include "theme/ThemeController.h"
 #include "core/widgets/Messages.h"
 #include "data/api/ApiException.h"
 #include "data/repositories/ZelvaroRepository.h"

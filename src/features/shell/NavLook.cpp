@@ -1,7 +1,7 @@
 #include "NavLook.h"
 
-#include "app/theme/Palette.h"
-#include "app/theme/TextStyles.h"
+#include "theme/Palette.h"
+#include "theme/TextStyles.h"
 
 QColor NavLook::color(bool selected, bool dark)
 {

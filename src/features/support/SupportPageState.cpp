@@ -1,7 +1,7 @@
 #include "SupportPageState.h"
 
 #include "app/RepositoryScope.h"
-#include "app/theme/TextStyles.h"
+#include "theme/TextStyles.h"
 #include "core/utils/ErrorText.h"
 #include "data/repositories/ZelvaroRepository.h"
 

@@ -1,6 +1,6 @@
 #ifdef _WIN32
 
-#include "app/theme/WindowsThemeKey.h"
+#include "theme/WindowsThemeKey.h"
 
 #include <windows.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/theme/FillGeometry.h"
+#include "theme/FillGeometry.h"
 
 #include <QColor>
 #include <QQuickItem>

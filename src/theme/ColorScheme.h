@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/theme/GeneratedScheme.h"
+#include "theme/GeneratedScheme.h"
 
 #include <QColor>
 #include <QObject>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/theme/AppShadows.h"
+#include "theme/AppShadows.h"
 
 #include <QImage>
 #include <QQuickItem>

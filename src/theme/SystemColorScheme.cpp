@@ -1,11 +1,11 @@
-#include "app/theme/SystemColorScheme.h"
+#include "theme/SystemColorScheme.h"
 
 #ifdef _WIN32
-#include "app/theme/WindowsThemeKey.h"
+#include "theme/WindowsThemeKey.h"
 
 #include <QWinEventNotifier>
 #else
-#include "app/theme/PortalColorScheme.h"
+#include "theme/PortalColorScheme.h"
 
 #include <QDBusConnection>
 #endif

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/theme/SystemColorScheme.h"
+#include "theme/SystemColorScheme.h"
 
 #include <QDBusConnection>
 #include <QDBusVariant>

@@ -1,4 +1,4 @@
-#include "app/theme/TextStyles.h"
+#include "theme/TextStyles.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,6 +1,6 @@
-#include "app/theme/Gradients.h"
+#include "theme/Gradients.h"
 
-#include "app/theme/Palette.h"
+#include "theme/Palette.h"
 
 QGradientStops Gradients::stops(Kind kind)
 {

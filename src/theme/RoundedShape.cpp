@@ -1,4 +1,4 @@
-#include "app/theme/RoundedShape.h"
+#include "theme/RoundedShape.h"
 
 #include <algorithm>
 

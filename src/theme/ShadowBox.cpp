@@ -1,6 +1,6 @@
-#include "app/theme/ShadowBox.h"
+#include "theme/ShadowBox.h"
 
-#include "app/theme/RoundedShape.h"
+#include "theme/RoundedShape.h"
 
 #include <QPainter>
 #include <QQuickWindow>

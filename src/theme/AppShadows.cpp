@@ -1,7 +1,7 @@
-#include "app/theme/AppShadows.h"
+#include "theme/AppShadows.h"
 
-#include "app/theme/ColorMix.h"
-#include "app/theme/Palette.h"
+#include "theme/ColorMix.h"
+#include "theme/Palette.h"
 
 #include <cmath>
 

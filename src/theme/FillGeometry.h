@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/theme/RoundedShape.h"
+#include "theme/RoundedShape.h"
 
 #include <QColor>
 #include <QGradientStops>

@@ -1,7 +1,7 @@
-#include "app/theme/ThemeData.h"
+#include "theme/ThemeData.h"
 
-#include "app/theme/ColorMix.h"
-#include "app/theme/Palette.h"
+#include "theme/ColorMix.h"
+#include "theme/Palette.h"
 
 ThemeData ThemeData::light()
 {

@@ -1,8 +1,8 @@
-#include "app/theme/AppTheme.h"
+#include "theme/AppTheme.h"
 
-#include "app/theme/AppFonts.h"
-#include "app/theme/ColorMix.h"
-#include "app/theme/ThemeController.h"
+#include "theme/AppFonts.h"
+#include "theme/ColorMix.h"
+#include "theme/ThemeController.h"
 
 #include <QGuiApplication>
 #include <QQmlEngine>

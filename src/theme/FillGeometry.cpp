@@ -1,4 +1,4 @@
-#include "app/theme/FillGeometry.h"
+#include "theme/FillGeometry.h"
 
 #include <QLineF>
 

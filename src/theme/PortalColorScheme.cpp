@@ -1,4 +1,4 @@
-#include "app/theme/PortalColorScheme.h"
+#include "theme/PortalColorScheme.h"
 
 #include <QDBusArgument>
 #include <QDBusMessage>

@@ -1,7 +1,7 @@
-#include "app/theme/RoundedFill.h"
+#include "theme/RoundedFill.h"
 
-#include "app/theme/Gradients.h"
-#include "app/theme/RoundedShape.h"
+#include "theme/Gradients.h"
+#include "theme/RoundedShape.h"
 
 #include <QImage>
 #include <QLinearGradient>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/theme/Palette.h"
-#include "app/theme/ThemeData.h"
+#include "theme/Palette.h"
+#include "theme/ThemeData.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,4 +1,4 @@
-#include "app/theme/AppFonts.h"
+#include "theme/AppFonts.h"
 
 #include <QDirIterator>
 #include <QFontDatabase>

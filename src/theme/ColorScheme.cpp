@@ -1,6 +1,6 @@
-#include "app/theme/ColorScheme.h"
+#include "theme/ColorScheme.h"
 
-#include "app/theme/ColorMix.h"
+#include "theme/ColorMix.h"
 
 ColorScheme ColorScheme::generated(bool dark)
 {

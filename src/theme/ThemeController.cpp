@@ -1,6 +1,6 @@
-#include "app/theme/ThemeController.h"
+#include "theme/ThemeController.h"
 
-#include "app/theme/SystemColorScheme.h"
+#include "theme/SystemColorScheme.h"
 
 #include <QQmlEngine>
 

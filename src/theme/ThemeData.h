@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/theme/ColorScheme.h"
-#include "app/theme/TextStyles.h"
+#include "theme/ColorScheme.h"
+#include "theme/TextStyles.h"
 
 #include <QColor>
 #include <QObject>
