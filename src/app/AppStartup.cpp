@@ -89,6 +89,7 @@ QCoro::Task<bool> startApplication(QQuickView *target)
     view->setResizeMode(QQuickView::SizeRootObjectToView);
 
     LocaleController::instance().load();
+    ApiClient::instance().setLanguageSource([] { return LocaleController::instance().language(); });
 
     // Both live until the process ends.
     static auto *repository = new ApiRepository(ApiClient::instance());

@@ -1,7 +1,7 @@
 #include "app/UpdateGate.h"
 
 #include "app/AppConfigStore.h"
-#include "app/BuildConfig.h"
+#include "config/BuildConfig.h"
 
 #include <QDesktopServices>
 #include <QQmlEngine>

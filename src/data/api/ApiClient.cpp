@@ -1,7 +1,6 @@
 #include "data/api/ApiClient.h"
 
-#include "app/LocaleController.h"
-#include "app/ServerOrigin.h"
+#include "config/ServerOrigin.h"
 #include "data/api/ApiAnswer.h"
 #include "data/api/TokenStore.h"
 #include "data/models/JsonRead.h"
@@ -78,12 +77,8 @@ ApiClient &ApiClient::instance()
     // One manager for the whole run: a reply destroyed with its manager never
     // resumes the coroutine that awaits it.
     static auto *network = new QNetworkAccessManager;
-    static auto *client = [] {
-        auto *c = new ApiClient(network, serverOrigin(),
-                                [] { return TokenStore::instance().token(); });
-        c->setLanguageSource([] { return LocaleController::instance().language(); });
-        return c;
-    }();
+    static auto *client = new ApiClient(network, serverOrigin(),
+                                        [] { return TokenStore::instance().token(); });
     return *client;
 }
 

@@ -68,7 +68,8 @@ public:
     ApiClient(QNetworkAccessManager *network, const QUrl &origin, TokenSource token,
               Timeouts timeouts = {}, QObject *parent = nullptr);
 
-    // The run's client, over the build-time origin and TokenStore.
+    // The run's client, over the build-time origin and TokenStore; the app
+    // gives it the language.
     static ApiClient &instance();
 
     QUrl baseUrl() const { return m_base; }

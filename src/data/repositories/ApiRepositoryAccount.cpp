@@ -1,4 +1,4 @@
-#include "app/BuildConfig.h"
+#include "config/BuildConfig.h"
 #include "data/api/Api.h"
 #include "data/repositories/ApiRepository.h"
 

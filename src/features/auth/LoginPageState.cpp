@@ -2,7 +2,7 @@
 
 #include "app/AppConfigStore.h"
 #include "app/RepositoryScope.h"
-#include "app/ServerOrigin.h"
+#include "config/ServerOrigin.h"
 #include "core/widgets/Messages.h"
 #include "data/api/ApiException.h"
 #include "data/repositories/ZelvaroRepository.h"

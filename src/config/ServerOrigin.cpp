@@ -1,6 +1,6 @@
-#include "app/ServerOrigin.h"
+#include "config/ServerOrigin.h"
 
-#include "app/BuildConfig.h"
+#include "config/BuildConfig.h"
 
 #include <QHostAddress>
 
