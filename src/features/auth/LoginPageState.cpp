@@ -4,13 +4,12 @@
 #include "app/RepositoryScope.h"
 #include "config/ServerOrigin.h"
 #include "core/widgets/Messages.h"
-#include "data/api/ApiException.h"
 #include "data/repositories/ZelvaroRepository.h"
 
 #include <QDesktopServices>
 
 LoginPageState::LoginPageState(QObject *parent)
-    : QObject(parent),
+    : CredentialFormState(parent),
       m_domain(serviceDomain()),
       m_opener([](const QUrl &url) { return QDesktopServices::openUrl(url); }),
       m_config([] { return AppConfigStore::instance().config(); })
@@ -31,44 +30,16 @@ bool LoginPageState::oneidEnabled() const
     return config && config->oneidEnabled();
 }
 
-void LoginPageState::setRepository(RepositoryHandle *repository)
-{
-    if (m_repository == repository)
-        return;
-    m_repository = repository;
-    Q_EMIT repositoryChanged();
-}
-
 void LoginPageState::setLogin(const QString &login)
 {
-    if (m_login == login)
-        return;
-    m_login = login;
-    Q_EMIT loginChanged();
+    if (assign(m_login, login))
+        Q_EMIT loginChanged();
 }
 
 void LoginPageState::setPassword(const QString &password)
 {
-    if (m_password == password)
-        return;
-    m_password = password;
-    Q_EMIT passwordChanged();
-}
-
-void LoginPageState::setBusy(bool busy)
-{
-    if (m_busy == busy)
-        return;
-    m_busy = busy;
-    Q_EMIT busyChanged();
-}
-
-void LoginPageState::setErrorText(const QString &text)
-{
-    if (m_errorText == text)
-        return;
-    m_errorText = text;
-    Q_EMIT errorTextChanged();
+    if (assign(m_password, password))
+        Q_EMIT passwordChanged();
 }
 
 QString LoginPageState::loginHintFor(const QString &domain)
@@ -103,34 +74,21 @@ QString LoginPageState::resetFailed()
 
 void LoginPageState::signIn()
 {
-    if (m_busy || !m_repository)
+    if (!mayRequest())
         return;
-    runSignIn(m_login.trimmed(), m_password);
-}
-
-QCoro::Task<> LoginPageState::runSignIn(QString login, QString password)
-{
     QPointer<LoginPageState> self(this);
-    ZelvaroRepository *repository = m_repository->get();
-    setBusy(true);
-    setErrorText({});
-    try {
-        const AuthUser user = co_await repository->login(std::move(login), std::move(password));
-        if (!self)
-            co_return;
-        if (user.password_change_required)
-            Q_EMIT self->passwordChangeRequired();
-        else
-            Q_EMIT self->signedIn();
-    } catch (const ApiException &e) {
-        if (self)
-            self->setErrorText(e.firstError());
-    } catch (...) {
-        if (self)
-            self->setErrorText(signInFailed());
-    }
-    if (self)
-        self->setBusy(false);
+    run(
+        [self, login = m_login.trimmed(),
+         password = m_password](ZelvaroRepository &repository) -> QCoro::Task<> {
+            const AuthUser user = co_await repository.login(login, password);
+            if (!self)
+                co_return;
+            if (user.password_change_required)
+                Q_EMIT self->passwordChangeRequired();
+            else
+                Q_EMIT self->signedIn();
+        },
+        signInFailed());
 }
 
 void LoginPageState::startOneId()
@@ -144,34 +102,23 @@ void LoginPageState::startOneId()
 void LoginPageState::submitOneIdCode(const QString &code)
 {
     const QString trimmed = code.trimmed();
-    if (trimmed.isEmpty() || !m_repository)
+    if (trimmed.isEmpty() || !repository())
         return;
-    runOneId(trimmed);
-}
-
-QCoro::Task<> LoginPageState::runOneId(QString code)
-{
     QPointer<LoginPageState> self(this);
-    ZelvaroRepository *repository = m_repository->get();
-    setBusy(true);
-    try {
-        co_await repository->loginOneId(std::move(code));
-        if (self)
-            Q_EMIT self->signedIn();
-    } catch (const ApiException &e) {
-        if (self)
-            self->setErrorText(e.firstError());
-    } catch (...) {
-        // Nothing to show: the error box is for the server's own words.
-    }
-    if (self)
-        self->setBusy(false);
+    // Anything but the server's own words shows nothing.
+    run(
+        [self, trimmed](ZelvaroRepository &repository) -> QCoro::Task<> {
+            co_await repository.loginOneId(trimmed);
+            if (self)
+                Q_EMIT self->signedIn();
+        },
+        {}, ErrorBox::kept);
 }
 
 void LoginPageState::sendReset(const QString &email)
 {
     const QString trimmed = email.trimmed();
-    if (trimmed.isEmpty() || !m_repository)
+    if (trimmed.isEmpty() || !repository())
         return;
     runReset(trimmed);
 }
@@ -179,10 +126,10 @@ void LoginPageState::sendReset(const QString &email)
 QCoro::Task<> LoginPageState::runReset(QString email)
 {
     QPointer<LoginPageState> self(this);
-    ZelvaroRepository *repository = m_repository->get();
+    ZelvaroRepository *server = repository()->get();
     bool sent = false;
     try {
-        co_await repository->forgotPassword(std::move(email));
+        co_await server->forgotPassword(std::move(email));
         sent = true;
     } catch (...) {
         sent = false;

@@ -1,12 +1,11 @@
 #pragma once
 
+#include "CredentialFormState.h"
 #include "PasswordReveal.h"
 
 #include "app/UpdateGate.h"
 #include "data/models/AppConfigData.h"
 
-#include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
@@ -15,22 +14,15 @@
 #include <functional>
 #include <optional>
 
-class RepositoryHandle;
-
 // The login screen: password sign-in, OneID sign-in with the pasted code,
 // and the request for a reset link.
-class LoginPageState : public QObject
+class LoginPageState : public CredentialFormState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(RepositoryHandle *repository READ repository WRITE setRepository NOTIFY
-                   repositoryChanged)
     Q_PROPERTY(QString login READ login WRITE setLogin NOTIFY loginChanged)
     Q_PROPERTY(QString password READ password WRITE setPassword NOTIFY passwordChanged)
     Q_PROPERTY(PasswordReveal *passwordReveal READ passwordReveal CONSTANT)
-    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
-    Q_PROPERTY(QString errorText READ errorText NOTIFY errorTextChanged)
-    Q_PROPERTY(bool hasError READ hasError NOTIFY errorTextChanged)
     Q_PROPERTY(bool oneidEnabled READ oneidEnabled NOTIFY configChanged)
     Q_PROPERTY(QString loginHint READ loginHint CONSTANT)
     Q_PROPERTY(QString emailHint READ emailHint CONSTANT)
@@ -43,16 +35,11 @@ public:
 
     explicit LoginPageState(QObject *parent = nullptr);
 
-    RepositoryHandle *repository() const { return m_repository; }
-    void setRepository(RepositoryHandle *repository);
     QString login() const { return m_login; }
     void setLogin(const QString &login);
     QString password() const { return m_password; }
     void setPassword(const QString &password);
     PasswordReveal *passwordReveal() { return &m_reveal; }
-    bool busy() const { return m_busy; }
-    QString errorText() const { return m_errorText; }
-    bool hasError() const { return !m_errorText.isEmpty(); }
     bool oneidEnabled() const;
     QString loginHint() const { return loginHintFor(m_domain); }
     QString emailHint() const { return emailHintFor(m_domain); }
@@ -84,11 +71,8 @@ public:
     Q_INVOKABLE void sendReset(const QString &email);
 
 Q_SIGNALS:
-    void repositoryChanged();
     void loginChanged();
     void passwordChanged();
-    void busyChanged();
-    void errorTextChanged();
     void configChanged();
     // Replace this screen with the home shell.
     void signedIn();
@@ -100,18 +84,11 @@ Q_SIGNALS:
     void resetRequested();
 
 private:
-    void setBusy(bool busy);
-    void setErrorText(const QString &text);
-    QCoro::Task<> runSignIn(QString login, QString password);
-    QCoro::Task<> runOneId(QString code);
     QCoro::Task<> runReset(QString email);
 
-    QPointer<RepositoryHandle> m_repository;
     QString m_login;
     QString m_password;
     PasswordReveal m_reveal;
-    bool m_busy = false;
-    QString m_errorText;
     QString m_domain;
     UrlOpener m_opener;
     ConfigSource m_config;

@@ -1,84 +1,40 @@
 #include "ResetPasswordPageState.h"
 
-#include "app/RepositoryScope.h"
 #include "core/widgets/Messages.h"
-#include "data/api/ApiException.h"
 #include "data/repositories/ZelvaroRepository.h"
 
-namespace {
+#include <QPointer>
 
-// Characters as people count them: a letter outside the basic plane is one.
-qsizetype characterCount(const QString &text)
-{
-    qsizetype count = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (!(text.at(i).isLowSurrogate() && i > 0 && text.at(i - 1).isHighSurrogate()))
-            ++count;
-    }
-    return count;
-}
-
-void assign(QString &field, const QString &text, ResetPasswordPageState *state,
-            void (ResetPasswordPageState::*changed)())
-{
-    if (field == text)
-        return;
-    field = text;
-    Q_EMIT(state->*changed)();
-}
-
-} // namespace
-
-ResetPasswordPageState::ResetPasswordPageState(QObject *parent) : QObject(parent) {}
-
-void ResetPasswordPageState::setRepository(RepositoryHandle *repository)
-{
-    if (m_repository == repository)
-        return;
-    m_repository = repository;
-    Q_EMIT repositoryChanged();
-}
+ResetPasswordPageState::ResetPasswordPageState(QObject *parent) : CredentialFormState(parent) {}
 
 void ResetPasswordPageState::setEmail(const QString &text)
 {
-    assign(m_email, text, this, &ResetPasswordPageState::emailChanged);
+    if (assign(m_email, text))
+        Q_EMIT emailChanged();
 }
 
 void ResetPasswordPageState::setCode(const QString &text)
 {
-    assign(m_code, text, this, &ResetPasswordPageState::codeChanged);
+    if (assign(m_code, text))
+        Q_EMIT codeChanged();
 }
 
 void ResetPasswordPageState::setPassword(const QString &text)
 {
-    assign(m_password, text, this, &ResetPasswordPageState::passwordChanged);
+    if (assign(m_password, text))
+        Q_EMIT passwordChanged();
 }
 
 void ResetPasswordPageState::setConfirmation(const QString &text)
 {
-    assign(m_confirmation, text, this, &ResetPasswordPageState::confirmationChanged);
-}
-
-void ResetPasswordPageState::setBusy(bool busy)
-{
-    if (m_busy == busy)
-        return;
-    m_busy = busy;
-    Q_EMIT busyChanged();
-}
-
-void ResetPasswordPageState::setErrorText(const QString &text)
-{
-    assign(m_errorText, text, this, &ResetPasswordPageState::errorTextChanged);
+    if (assign(m_confirmation, text))
+        Q_EMIT confirmationChanged();
 }
 
 QString ResetPasswordPageState::localCheck(const QString &password, const QString &confirmation)
 {
-    if (characterCount(password) < minimumLength)
-        return QStringLiteral("Parol kamida 8 belgi bo'lsin");
-    if (password != confirmation)
-        return QStringLiteral("Parollar mos kelmadi");
-    return {};
+    return newPasswordProblem(password, confirmation,
+                              QStringLiteral("Parol kamida 8 belgi bo'lsin"));
 }
 
 QString ResetPasswordPageState::doneMessage()
@@ -88,38 +44,17 @@ QString ResetPasswordPageState::doneMessage()
 
 void ResetPasswordPageState::reset()
 {
-    if (m_busy || !m_repository)
+    if (!mayRequest(localCheck(m_password, m_confirmation)))
         return;
-    const QString problem = localCheck(m_password, m_confirmation);
-    if (!problem.isEmpty()) {
-        setErrorText(problem);
-        return;
-    }
-    runReset(m_code.trimmed(), m_email.trimmed(), m_password, m_confirmation);
-}
-
-QCoro::Task<> ResetPasswordPageState::runReset(QString token, QString email, QString password,
-                                               QString confirmation)
-{
     QPointer<ResetPasswordPageState> self(this);
-    ZelvaroRepository *repository = m_repository->get();
-    setBusy(true);
-    setErrorText({});
-    try {
-        co_await repository->resetPassword(std::move(token), std::move(email),
-                                           std::move(password), std::move(confirmation));
+    // An answer we could not read shows nothing.
+    run([self, token = m_code.trimmed(), email = m_email.trimmed(), password = m_password,
+         confirmation = m_confirmation](ZelvaroRepository &repository) -> QCoro::Task<> {
+        co_await repository.resetPassword(token, email, password, confirmation);
         if (!self)
             co_return;
         Messages::instance().show(doneMessage());
         self->setBusy(false);
         Q_EMIT self->closeScreen();
-        co_return;
-    } catch (const ApiException &e) {
-        if (self)
-            self->setErrorText(e.firstError());
-    } catch (...) {
-        // Nothing to show for an answer we could not read.
-    }
-    if (self)
-        self->setBusy(false);
+    });
 }
