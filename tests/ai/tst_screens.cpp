@@ -1,24 +1,17 @@
 // The assistant in a real window over the fake repository: greeting,
 // suggestion chips, the status line and the typing indicator.
-#include "../dashboard/ScreenTestKit.h"
+#include "ScreenTest.h"
 
 #include <QTest>
 
 #include <chrono>
-#include <memory>
 
 using namespace std::chrono_literals;
-using namespace ScreenTestKit;
+using namespace ScreenSearch;
 
-class AiScreensTest : public QObject
+class AiScreensTest : public ScreenTest
 {
     Q_OBJECT
-
-    std::unique_ptr<ScreenHost> m_host;
-
-    QQuickWindow *window() const { return m_host->window(); }
-    Navigator *nav() const { return m_host->navigator(); }
-    FakeRepository &fake() { return m_host->repository(); }
 
     // Every list entry holds a hidden indicator and a hidden bubble beside the
     // one it shows: only a shown one counts.
@@ -31,36 +24,12 @@ class AiScreensTest : public QObject
         return nullptr;
     }
 
-    void show()
-    {
-        QVERIFY2(m_host->load(u"AiAssistantPage"_qs), qPrintable(m_host->errors().join('\n')));
-        window()->show();
-        window()->requestActivate();
-        QVERIFY(QTest::qWaitForWindowActive(window()));
-    }
-
 private slots:
-    void initTestCase()
-    {
-        qInstallMessageHandler(collect);
-        QAccessible::setActive(true);
-    }
-    void init()
-    {
-        warnings().clear();
-        m_host = std::make_unique<ScreenHost>();
-    }
-    void cleanup()
-    {
-        m_host.reset();
-        QVERIFY2(warnings().isEmpty(), qPrintable(warnings().join('\n')));
-    }
-
     void aChipAsksAndTheTypingIndicatorShowsUntilTheAnswer()
     {
         fake().answer(u"aiChat"_qs, u"Profilingizni to'ldiring."_qs, 1s);
-        show();
-        QQuickItem *page = top(nav());
+        show(u"AiAssistantPage"_qs);
+        QQuickItem *page = top();
         QTRY_VERIFY(textItem(page, u"Assalomu alaykum! Men Zelvaro AI yordamchisiman. Savolingizni yozing."_qs));
         QVERIFY(textItem(page, u"AI yordamchi"_qs));
         QCOMPARE(find(page, u"statusLine"_qs)->property("text").toString(), u"onlayn"_qs);
@@ -68,7 +37,7 @@ private slots:
         QCOMPARE(chips.size(), 3);
         QCOMPARE(accessibleName(chips[0]), u"Tanlovga qanday ariza beraman?"_qs);
 
-        click(window(), chips[0]);
+        click(chips[0]);
         QCOMPARE(fake().lastArguments(u"aiChat"_qs), QVariantList{u"Tanlovga qanday ariza beraman?"_qs});
         QTRY_VERIFY(!shown(find(page, u"suggestions"_qs)));
         QCOMPARE(find(page, u"statusLine"_qs)->property("text").toString(), u"yozmoqda…"_qs);
@@ -88,15 +57,15 @@ private slots:
     void enterAsksTheTypedQuestion()
     {
         fake().fail(u"aiChat"_qs, ApiException::network());
-        show();
-        QQuickItem *field = find(top(nav()), u"composerField"_qs);
+        show(u"AiAssistantPage"_qs);
+        QQuickItem *field = find(top(), u"composerField"_qs);
         QTRY_VERIFY(field->hasActiveFocus());
         QCOMPARE(accessibleName(field), u"Savolingizni yozing…"_qs);
-        type(window(), u"salom"_qs);
+        type(u"salom"_qs);
         QTest::keyClick(window(), Qt::Key_Enter);
         QCOMPARE(fake().lastArguments(u"aiChat"_qs), QVariantList{u"salom"_qs});
-        QTRY_VERIFY(textItem(top(nav()), u"Internet aloqasi yo'q yoki server javob bermadi."_qs));
-        QVERIFY(textItem(top(nav()), u"salom"_qs));
+        QTRY_VERIFY(textItem(top(), u"Internet aloqasi yo'q yoki server javob bermadi."_qs));
+        QVERIFY(textItem(top(), u"salom"_qs));
         QCOMPARE(field->property("text").toString(), QString());
     }
 };

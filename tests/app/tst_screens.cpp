@@ -1,7 +1,7 @@
 // Every screen of the module loads inside a repository scope over the fake
 // repository, in both themes, without a single QML warning.
-#include "ScreenHost.h"
 #include "ScreenStates.h"
+#include "ScreenTest.h"
 
 #include "theme/ThemeController.h"
 #include "data/models/CertificateRecords.h"
@@ -9,14 +9,6 @@
 #include <QTest>
 
 namespace {
-
-QStringList g_messages;
-
-void collect(QtMsgType type, const QMessageLogContext &, const QString &message)
-{
-    if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg)
-        g_messages.append(message);
-}
 
 // Screens that are pushed with arguments, and what they are built with here.
 QVariantMap argumentsFor(const QString &screen)
@@ -38,7 +30,7 @@ class ScreensTest : public QObject
 private slots:
     void initTestCase()
     {
-        qInstallMessageHandler(collect);
+        ScreenWarnings::install();
         QVERIFY(ScreenHost::screens().contains(u"SplashPage"_qs));
         QVERIFY(ScreenHost::screens().contains(u"UpdateRequiredScreen"_qs));
     }
@@ -46,13 +38,13 @@ private slots:
     // The net itself: a screen that warns is caught.
     void aWarningIsCaught()
     {
-        g_messages.clear();
+        ScreenWarnings::list().clear();
         {
             ScreenHost host;
             QVERIFY(host.loadSource(u"import QtQuick\nItem { width: noSuchThing }\n"_qs));
         }
-        QCOMPARE(g_messages.size(), 1);
-        QVERIFY(g_messages.first().contains(u"noSuchThing"_qs));
+        QCOMPARE(ScreenWarnings::list().size(), 1);
+        QVERIFY(ScreenWarnings::list().first().contains(u"noSuchThing"_qs));
     }
 
     void loadsWithoutWarnings_data()
@@ -74,7 +66,7 @@ private slots:
         QFETCH(QString, screen);
         QFETCH(bool, dark);
         QFETCH(QString, state);
-        g_messages.clear();
+        ScreenWarnings::list().clear();
         ThemeController::instance().set(dark ? ThemeController::Mode::dark
                                              : ThemeController::Mode::light);
         {
@@ -86,7 +78,7 @@ private slots:
             // Let the first requests answer and the first animations run.
             QTest::qWait(300);
         }
-        QVERIFY2(g_messages.isEmpty(), qPrintable(g_messages.join('\n')));
+        QVERIFY2(ScreenWarnings::list().isEmpty(), qPrintable(ScreenWarnings::list().join('\n')));
     }
 
     void componentsLoadWithoutWarnings_data()
@@ -97,7 +89,7 @@ private slots:
     void componentsLoadWithoutWarnings()
     {
         QFETCH(QString, component);
-        g_messages.clear();
+        ScreenWarnings::list().clear();
         {
             ScreenHost host;
             QVERIFY2(host.loadSource(u"import QtQuick\nimport Zelvaro\nItem { "_qs + component +
@@ -106,7 +98,7 @@ private slots:
             host.window()->show();
             QTest::qWait(50);
         }
-        QVERIFY2(g_messages.isEmpty(), qPrintable(g_messages.join('\n')));
+        QVERIFY2(ScreenWarnings::list().isEmpty(), qPrintable(ScreenWarnings::list().join('\n')));
     }
 };
 

@@ -1,13 +1,11 @@
 // The attendance screens in a real window over the fake repository: the
 // card's button and the charts, F5, the way to the history, the Face ID
 // branch with its return value, and the setup's explanation dialog.
-#include "ScreenHost.h"
+#include "ScreenTest.h"
 
-#include "app/Navigator.h"
 #include "core/widgets/Messages.h"
 #include "features/attendance/AttendancePageState.h"
 
-#include <QAccessible>
 #include <QPointer>
 #include <QQuickItem>
 #include <QTest>
@@ -15,44 +13,11 @@
 #include <chrono>
 
 using namespace std::chrono_literals;
+using namespace ScreenSearch::Children;
+// Items a Repeater made are children in the item tree only.
+using ScreenSearch::findAll;
 
 namespace {
-
-QStringList g_warnings;
-
-void collect(QtMsgType type, const QMessageLogContext &, const QString &message)
-{
-    if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg)
-        g_warnings.append(message);
-}
-
-template <typename T = QQuickItem>
-T *find(QObject *root, const char *name)
-{
-    return root ? root->findChild<T *>(QLatin1String(name)) : nullptr;
-}
-
-// Items a Repeater made are children in the item tree only, not QObject
-// children: walk the items, in order.
-QList<QQuickItem *> itemsNamed(QQuickItem *root, const char *name)
-{
-    QList<QQuickItem *> found;
-    if (!root)
-        return found;
-    const QList<QQuickItem *> children = root->childItems();
-    for (QQuickItem *child : children) {
-        if (child->objectName() == QLatin1String(name))
-            found.append(child);
-        found += itemsNamed(child, name);
-    }
-    return found;
-}
-
-QQuickItem *inDialog(QObject *dialog, const char *name)
-{
-    QQuickItem *item = find(dialog, name);
-    return item ? item : find(dialog->property("contentItem").value<QQuickItem *>(), name);
-}
 
 AttendanceDay dayOf(std::optional<QString> in, std::optional<QString> out)
 {
@@ -85,59 +50,14 @@ AttendanceData overview(bool requireFace = false, bool registered = false, int d
 
 } // namespace
 
-class AttendanceScreensTest : public QObject
+class AttendanceScreensTest : public ScreenTest
 {
     Q_OBJECT
 
-    std::unique_ptr<ScreenHost> m_host;
-
-    QQuickWindow *window() const { return m_host->window(); }
-    Navigator *nav() const { return m_host->navigator(); }
-    FakeRepository &fake() { return m_host->repository(); }
-    QQuickItem *top() const { return nav()->stack()->property("currentItem").value<QQuickItem *>(); }
-
-    void show(const QString &screen)
-    {
-        QVERIFY2(m_host->load(screen), qPrintable(m_host->errors().join('\n')));
-        window()->show();
-        window()->requestActivate();
-        QVERIFY(QTest::qWaitForWindowActive(window()));
-    }
-    void settle(int depth)
-    {
-        QTRY_COMPARE(nav()->depth(), depth);
-        QTRY_VERIFY(!nav()->stack()->property("busy").toBool());
-    }
-    void click(QQuickItem *item)
-    {
-        QVERIFY(item);
-        QVERIFY(item->isVisible());
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(window(), Qt::LeftButton, {}, centre.toPoint());
-    }
     QQuickItem *cardButton() { return find(top(), "attendanceButton"); }
     QString text(QQuickItem *item) { return item ? item->property("text").toString() : QString(); }
 
 private slots:
-    void initTestCase()
-    {
-        qInstallMessageHandler(collect);
-        QAccessible::setActive(true);
-    }
-
-    void init()
-    {
-        g_warnings.clear();
-        Messages::instance().hide();
-        m_host = std::make_unique<ScreenHost>();
-    }
-
-    void cleanup()
-    {
-        m_host.reset();
-        QVERIFY2(g_warnings.isEmpty(), qPrintable(g_warnings.join('\n')));
-    }
-
     void tabShowsCardChartsAndRecentDaysThenChecksInAndOut()
     {
         fake().answer(u"attendance"_qs, overview());
@@ -150,12 +70,12 @@ private slots:
         QVERIFY(!find(top(), "facePill")->isVisible());
         QCOMPARE(find<QObject>(top(), "recentDays")->property("count").toInt(), 5);
         QCOMPARE(text(find(top(), "monthTotal")), u"21 kun"_qs);
-        const QList<QQuickItem *> bars = itemsNamed(find(top(), "weeklyChart"), "bar");
+        const QList<QQuickItem *> bars = findAll(find(top(), "weeklyChart"), "bar");
         QCOMPARE(bars.size(), 12);
         QCOMPARE(text(find(top(), "weeklyAverage")), u"O'rtacha 8.5 s"_qs);
         // The bars grow in to their full height: 8.5 of 10 hours of 118 px.
         QTRY_COMPARE(bars.last()->height(), 8.5 / 10 * 118);
-        QCOMPARE(itemsNamed(find(top(), "weeklyChart"), "barValue").last()->property("text").toString(),
+        QCOMPARE(findAll(find(top(), "weeklyChart"), "barValue").last()->property("text").toString(),
                  u"8.5"_qs);
         for (QQuickItem *bar : bars) {
             QVERIFY(bar->isVisible());

@@ -1,45 +1,22 @@
 // The login and password screens in a real window over the fake repository:
 // the keyboard, the dialogs, the navigation after each outcome, and the back
 // action that the forced password change refuses.
-#include "ScreenHost.h"
+#include "ScreenTest.h"
 
-#include "app/Navigator.h"
-#include "theme/ThemeController.h"
 #include "core/widgets/Messages.h"
 #include "features/auth/LoginPageState.h"
+#include "theme/ThemeController.h"
 
-#include <QAccessible>
-#include <QDir>
-#include <QImage>
 #include <QQuickItem>
 #include <QTest>
 
 #include <chrono>
 
 using namespace std::chrono_literals;
+using namespace ScreenSearch::Children;
+using ScreenSearch::accessibleName;
 
 namespace {
-
-QStringList g_warnings;
-
-void collect(QtMsgType type, const QMessageLogContext &, const QString &message)
-{
-    if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg)
-        g_warnings.append(message);
-}
-
-template <typename T = QQuickItem>
-T *find(QObject *root, const char *name)
-{
-    return root ? root->findChild<T *>(QLatin1String(name)) : nullptr;
-}
-
-// Something declared inside a dialog, which lives in the window's overlay.
-QQuickItem *inDialog(QObject *dialog, const char *name)
-{
-    QQuickItem *item = find(dialog, name);
-    return item ? item : find(dialog->property("contentItem").value<QQuickItem *>(), name);
-}
 
 AuthUser user(bool mustChange)
 {
@@ -48,59 +25,11 @@ AuthUser user(bool mustChange)
     return u;
 }
 
-QString accessibleName(QQuickItem *item)
-{
-    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(item);
-    return iface ? iface->text(QAccessible::Name) : QString();
-}
-
 } // namespace
 
-class AuthScreensTest : public QObject
+class AuthScreensTest : public ScreenTest
 {
     Q_OBJECT
-
-    std::unique_ptr<ScreenHost> m_host;
-
-    QQuickWindow *window() const { return m_host->window(); }
-    Navigator *nav() const { return m_host->navigator(); }
-    QQuickItem *top() const
-    {
-        return nav()->stack()->property("currentItem").value<QQuickItem *>();
-    }
-    QQuickItem *focused() const { return window()->activeFocusItem(); }
-    // Until the stack's transition has ended and the new screen took its place.
-    void settle(int depth)
-    {
-        QTRY_COMPARE(nav()->depth(), depth);
-        QTRY_VERIFY(!nav()->stack()->property("busy").toBool());
-    }
-
-    void show(const QString &screen, const QVariantMap &properties = {})
-    {
-        QVERIFY2(m_host->load(screen, properties), qPrintable(m_host->errors().join('\n')));
-        window()->show();
-        window()->requestActivate();
-        QVERIFY(QTest::qWaitForWindowActive(window()));
-    }
-
-    void type(const QString &text)
-    {
-        for (const QChar c : text) {
-            QTest::sendKeyEvent(QTest::Click, window(), Qt::Key(c.toUpper().unicode()), QString(c),
-                                Qt::NoModifier);
-        }
-    }
-    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QTest::keyClick(window(), k, modifiers);
-    }
-    void click(QQuickItem *item, Qt::MouseButton button = Qt::LeftButton)
-    {
-        QVERIFY(item);
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(window(), button, {}, centre.toPoint());
-    }
 
     // The three ways back: Alt+Left, the mouse's back button, and the
     // window's own Back key.
@@ -116,7 +45,7 @@ class AuthScreensTest : public QObject
 
     void signInAs(const AuthUser &u)
     {
-        m_host->repository().answer(u"login"_qs, u);
+        host().repository().answer(u"login"_qs, u);
         QTRY_VERIFY(find(top(), "loginField")->hasActiveFocus());
         type(u"demo"_qs);
         key(Qt::Key_Return);
@@ -125,29 +54,10 @@ class AuthScreensTest : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        qInstallMessageHandler(collect);
-        QAccessible::setActive(true);
-    }
-
-    void init()
-    {
-        g_warnings.clear();
-        Messages::instance().hide();
-        m_host = std::make_unique<ScreenHost>();
-    }
-
-    void cleanup()
-    {
-        m_host.reset();
-        QVERIFY2(g_warnings.isEmpty(), qPrintable(g_warnings.join('\n')));
-    }
-
     void enterMovesOnThenSignsInAndGoesHome()
     {
         show(u"LoginPage"_qs);
-        FakeRepository &fake = m_host->repository();
+        FakeRepository &fake = host().repository();
         fake.answer(u"login"_qs, user(false));
         QTRY_VERIFY(find(top(), "loginField")->hasActiveFocus());
         type(u"  demo "_qs);
@@ -163,7 +73,7 @@ private slots:
     void busyButtonThenTheServersMessageInTheErrorBox()
     {
         show(u"LoginPage"_qs);
-        m_host->repository().fail(
+        host().repository().fail(
             u"login"_qs,
             ApiException(ApiErrorKind::validation, u"Xato"_qs, 422,
                          FieldErrors{{u"login"_qs, {u"Login yoki parol noto'g'ri."_qs}}}),
@@ -255,7 +165,7 @@ private slots:
             opened.append(url.toString());
             return true;
         });
-        FakeRepository &fake = m_host->repository();
+        FakeRepository &fake = host().repository();
         fake.answer(u"loginOneId"_qs, user(true));
 
         QObject *dialog = find<QObject>(top(), "codeDialog");
@@ -289,7 +199,7 @@ private slots:
         QVERIFY(dialog->property("visible").toBool());
         key(Qt::Key_Escape);
         QTRY_VERIFY(!dialog->property("visible").toBool());
-        QCOMPARE(m_host->repository().count(u"forgotPassword"_qs), 0);
+        QCOMPARE(host().repository().count(u"forgotPassword"_qs), 0);
         key(Qt::Key_Left, Qt::AltModifier);
         QTRY_COMPARE(nav()->depth(), 1);
     }
@@ -297,7 +207,7 @@ private slots:
     void resetDialogStartsWithTheLoginAndReports()
     {
         show(u"LoginPage"_qs);
-        FakeRepository &fake = m_host->repository();
+        FakeRepository &fake = host().repository();
         fake.answer(u"forgotPassword"_qs);
         QQuickItem *login = top();
         QTRY_VERIFY(find(top(), "loginField")->hasActiveFocus());
@@ -347,7 +257,7 @@ private slots:
     void forcedChangeLeadsHomeWithTheHistoryCleared()
     {
         show(u"LoginPage"_qs);
-        FakeRepository &fake = m_host->repository();
+        FakeRepository &fake = host().repository();
         fake.answer(u"changePassword"_qs, user(false));
         signInAs(user(true));
         settle(2);
@@ -408,7 +318,7 @@ private slots:
     void ordinaryChangeClosesWithAMessage()
     {
         show(u"LoginPage"_qs);
-        m_host->repository().answer(u"changePassword"_qs, user(false));
+        host().repository().answer(u"changePassword"_qs, user(false));
         QVERIFY(nav()->open(u"/change-password"_qs));
         settle(2);
         QQuickItem *page = top();
@@ -429,16 +339,9 @@ private slots:
     // as <state>-<theme>.png to be looked at.
     void looks_data()
     {
-        QTest::addColumn<QString>("shot");
-        QTest::addColumn<bool>("dark");
-        for (const char *shot : {"login", "login-oneid", "login-error", "login-busy",
-                                 "login-code-dialog", "login-reset-dialog", "change-ordinary",
-                                 "change-forced", "change-forced-error"}) {
-            for (const bool dark : {false, true}) {
-                QTest::addRow("%s %s", shot, dark ? "dark" : "light")
-                    << QString::fromLatin1(shot) << dark;
-            }
-        }
+        addLookRows({"login", "login-oneid", "login-error", "login-busy", "login-code-dialog",
+                     "login-reset-dialog", "change-ordinary", "change-forced",
+                     "change-forced-error"});
     }
     void looks()
     {
@@ -446,7 +349,7 @@ private slots:
         QFETCH(bool, dark);
         ThemeController::instance().set(dark ? ThemeController::Mode::dark
                                              : ThemeController::Mode::light);
-        FakeRepository &fake = m_host->repository();
+        FakeRepository &fake = host().repository();
         show(u"LoginPage"_qs);
         if (shot.contains(u"oneid"_qs) || shot.contains(u"code"_qs)) {
             AppConfigData config;
@@ -494,11 +397,7 @@ private slots:
             }
         }
         QTest::qWait(500);
-        const QString dir = qEnvironmentVariable("ZELVARO_SHOT_DIR");
-        if (!dir.isEmpty()) {
-            const QImage image = window()->grabWindow();
-            QVERIFY(image.save(QDir(dir).filePath(shot + (dark ? u"-dark.png"_qs : u"-light.png"_qs))));
-        }
+        shoot(shot, dark);
         ThemeController::instance().set(ThemeController::Mode::light);
     }
 

@@ -2,9 +2,8 @@
 // list opens a certificate's detail, the detail shows the QR card only when
 // the certificate can be verified, and the download goes through the save
 // dialog (or its preset answer) to the file.
-#include "ScreenHost.h"
+#include "ScreenTest.h"
 
-#include "app/Navigator.h"
 #include "core/widgets/Messages.h"
 
 #include <QFile>
@@ -16,50 +15,9 @@
 #include <chrono>
 
 using namespace std::chrono_literals;
+using namespace ScreenSearch::Deep;
 
 namespace {
-
-QStringList g_warnings;
-
-void collect(QtMsgType type, const QMessageLogContext &, const QString &message)
-{
-    if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg)
-        g_warnings.append(message);
-}
-
-// Items that repeaters made are not QObject children, and popups are not
-// items: both trees are searched.
-template <typename T = QQuickItem>
-T *find(QObject *root, const char *name)
-{
-    if (!root)
-        return nullptr;
-    if (T *found = root->findChild<T *>(QLatin1String(name)))
-        return found;
-    if (auto *item = qobject_cast<QQuickItem *>(root)) {
-        for (QQuickItem *child : item->childItems()) {
-            if (child->objectName() == QLatin1String(name))
-                if (auto *t = qobject_cast<T *>(child))
-                    return t;
-            if (T *found = find<T>(child, name))
-                return found;
-        }
-    }
-    return nullptr;
-}
-
-QStringList texts(QQuickItem *root)
-{
-    QStringList all;
-    if (!root || !root->isVisible())
-        return all;
-    const QVariant text = root->property("text");
-    if (text.isValid() && root->metaObject()->indexOfProperty("textFormat") >= 0)
-        all.append(text.toString());
-    for (QQuickItem *child : root->childItems())
-        all += texts(child);
-    return all;
-}
 
 Certificate certificate(bool verifiable)
 {
@@ -78,48 +36,15 @@ const QByteArray pdf = "%PDF-1.4\n%%EOF\n";
 
 } // namespace
 
-class CertificatesScreensTest : public QObject
+class CertificatesScreensTest : public ScreenTest
 {
     Q_OBJECT
 
-    std::unique_ptr<ScreenHost> m_host;
-
-    QQuickWindow *window() const { return m_host->window(); }
-    Navigator *nav() const { return m_host->navigator(); }
-    FakeRepository &fake() { return m_host->repository(); }
-    QQuickItem *top() const { return nav()->stack()->property("currentItem").value<QQuickItem *>(); }
-
-    void show(const QString &screen, const QVariantMap &properties = {})
-    {
-        QVERIFY2(m_host->load(screen, properties), qPrintable(m_host->errors().join('\n')));
-        window()->show();
-        window()->requestActivate();
-        QVERIFY(QTest::qWaitForWindowActive(window()));
-    }
-    void click(QQuickItem *item)
-    {
-        QVERIFY(item);
-        QVERIFY(item->isVisible());
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(window(), Qt::LeftButton, {}, centre.toPoint());
-    }
-
 private slots:
-    void initTestCase()
-    {
-        qInstallMessageHandler(collect);
-    }
     void init()
     {
-        g_warnings.clear();
         qunsetenv("ZELVARO_TEST_SAVE_PATH");
-        Messages::instance().hide();
-        m_host = std::make_unique<ScreenHost>();
-    }
-    void cleanup()
-    {
-        m_host.reset();
-        QVERIFY2(g_warnings.isEmpty(), qPrintable(g_warnings.join('\n')));
+        ScreenTest::init();
     }
 
     void listOpensTheDetail()

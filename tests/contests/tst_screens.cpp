@@ -3,16 +3,13 @@
 // confirmation from every way out, and the finish into the result. With
 // ZELVARO_SHOT_DIR set (run under Xvfb with QT_QPA_PLATFORM=xcb), each
 // state is also saved there, light and dark.
-#include "ScreenHost.h"
+#include "ScreenTest.h"
 
-#include "app/Navigator.h"
-#include "theme/ThemeController.h"
 #include "core/widgets/Messages.h"
 #include "features/contests/TestRunnerState.h"
+#include "theme/ThemeController.h"
 
-#include <QAccessible>
 #include <QQmlComponent>
-#include <QImage>
 #include <QQuickItem>
 #include <QTemporaryDir>
 #include <QSignalSpy>
@@ -21,16 +18,9 @@
 #include <chrono>
 
 using namespace std::chrono_literals;
+using ScreenSearch::accessibleName;
 
 namespace {
-
-QStringList g_warnings;
-
-void collect(QtMsgType type, const QMessageLogContext &, const QString &message)
-{
-    if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg)
-        g_warnings.append(message);
-}
 
 // By object name, through the object tree and the visual tree (list
 // delegates have no object parent).
@@ -126,26 +116,15 @@ SessionQuestions questions(bool withOral = true)
     return s;
 }
 
-QString accessibleName(QQuickItem *item)
-{
-    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(item);
-    return iface ? iface->text(QAccessible::Name) : QString();
-}
-
 } // namespace
 
-class ContestsScreensTest : public QObject
+class ContestsScreensTest : public ScreenTest
 {
     Q_OBJECT
 
-    std::unique_ptr<ScreenHost> m_host;
     QTemporaryDir m_dir;
     QUrl m_resultPage;
 
-    QQuickWindow *window() const { return m_host->window(); }
-    Navigator *nav() const { return m_host->navigator(); }
-    FakeRepository &fake() { return m_host->repository(); }
-    QQuickItem *top() const { return nav()->stack()->property("currentItem").value<QQuickItem *>(); }
     QObject *dialog() const { return top()->findChild<QObject *>(u"exitDialog"_qs); }
     bool dialogOpen() const { return dialog() && dialog()->property("visible").toBool(); }
     QQuickItem *inDialog(const QString &name) const
@@ -156,18 +135,9 @@ class ContestsScreensTest : public QObject
     }
     TestRunnerState *runner() const { return top()->findChild<TestRunnerState *>(); }
 
-    void settle(int depth)
-    {
-        QTRY_COMPARE(nav()->depth(), depth);
-        QTRY_VERIFY(!nav()->stack()->property("busy").toBool());
-    }
-
     void show(const QString &screen, const QVariantMap &properties = {})
     {
-        QVERIFY2(m_host->load(screen, properties), qPrintable(m_host->errors().join('\n')));
-        window()->show();
-        window()->requestActivate();
-        QVERIFY(QTest::qWaitForWindowActive(window()));
+        ScreenTest::show(screen, properties);
         settle(1);
     }
 
@@ -180,40 +150,28 @@ class ContestsScreensTest : public QObject
         QTRY_VERIFY(find(top(), u"mainButton"_qs));
     }
 
-    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QTest::keyClick(window(), k, modifiers);
-    }
     void click(QQuickItem *item)
     {
-        QVERIFY(item);
-        QVERIFY(item->isVisible());
         // An option built a moment ago (a new question) is placed with the
         // next frame's polish; its position before that is not where it shows.
         QSignalSpy frame(window(), &QQuickWindow::frameSwapped);
         window()->requestUpdate();
         frame.wait(500);
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(window(), Qt::LeftButton, {}, centre.toPoint());
+        ScreenTest::click(item);
     }
 
     void shot(const QString &name)
     {
-        const QString dir = qEnvironmentVariable("ZELVARO_SHOT_DIR");
-        if (dir.isEmpty())
+        if (qEnvironmentVariable("ZELVARO_SHOT_DIR").isEmpty())
             return;
         QTest::qWait(500);
-        const QString theme = ThemeController::instance().mode() == ThemeController::Mode::dark
-                                  ? u"dark"_qs
-                                  : u"light"_qs;
-        window()->grabWindow().save(dir + u"/"_qs + name + u"-"_qs + theme + u".png"_qs);
+        shoot(name, ThemeController::instance().mode() == ThemeController::Mode::dark);
     }
 
 private slots:
     void initTestCase()
     {
-        qInstallMessageHandler(collect);
-        QAccessible::setActive(true);
+        ScreenTest::initTestCase();
         // The result screen comes with its own work; a stand-in here.
         QFile file(m_dir.filePath(u"ResultStandIn.qml"_qs));
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -224,19 +182,11 @@ private slots:
 
     void init()
     {
-        g_warnings.clear();
-        Messages::instance().hide();
+        ScreenTest::init();
         // Shots in the dark theme with ZELVARO_SHOT_THEME=dark.
         ThemeController::instance().set(qEnvironmentVariable("ZELVARO_SHOT_THEME") == u"dark"
                                             ? ThemeController::Mode::dark
                                             : ThemeController::Mode::light);
-        m_host = std::make_unique<ScreenHost>();
-    }
-
-    void cleanup()
-    {
-        m_host.reset();
-        QVERIFY2(g_warnings.isEmpty(), qPrintable(g_warnings.join('\n')));
     }
 
     void cardsShowTheirStateAndOneAction_data()

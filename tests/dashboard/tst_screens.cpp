@@ -1,19 +1,17 @@
 // The dashboard in a real window over the fake repository: every section,
 // the bell and its badge, the two ways out, the error view, and the poll's
 // end with the home shell.
-#include "ScreenTestKit.h"
+#include "ScreenTest.h"
 
-#include "app/Navigator.h"
 #include "features/dashboard/DashboardPageState.h"
 
 #include <QPointer>
 #include <QTest>
 
 #include <chrono>
-#include <memory>
 
 using namespace std::chrono_literals;
-using namespace ScreenTestKit;
+using namespace ScreenSearch;
 
 namespace {
 
@@ -48,52 +46,23 @@ DashboardData full(std::optional<QString> reason = u"Rasm aniq emas"_qs)
 
 } // namespace
 
-class DashboardScreensTest : public QObject
+class DashboardScreensTest : public ScreenTest
 {
     Q_OBJECT
 
-    std::unique_ptr<ScreenHost> m_host;
-
-    QQuickWindow *window() const { return m_host->window(); }
-    Navigator *nav() const { return m_host->navigator(); }
-    FakeRepository &fake() { return m_host->repository(); }
-
-    void show(const QString &screen)
-    {
-        QVERIFY2(m_host->load(screen), qPrintable(m_host->errors().join('\n')));
-        window()->show();
-        window()->requestActivate();
-        QVERIFY(QTest::qWaitForWindowActive(window()));
-    }
     void showDashboard(qint64 unread, DashboardData data)
     {
         fake().answer(u"me"_qs, user(unread));
         fake().answer(u"dashboard"_qs, std::move(data));
         show(u"DashboardPage"_qs);
-        QTRY_VERIFY(find(top(nav()), u"userName"_qs));
+        QTRY_VERIFY(find(top(), u"userName"_qs));
     }
 
 private slots:
-    void initTestCase()
-    {
-        qInstallMessageHandler(collect);
-        QAccessible::setActive(true);
-    }
-    void init()
-    {
-        warnings().clear();
-        m_host = std::make_unique<ScreenHost>();
-    }
-    void cleanup()
-    {
-        m_host.reset();
-        QVERIFY2(warnings().isEmpty(), qPrintable(warnings().join('\n')));
-    }
-
     void showsEverySectionInOrder()
     {
         showDashboard(3, full());
-        const QStringList shownTexts = texts(top(nav()));
+        const QStringList shownTexts = texts(top());
         const QStringList expected{u"Assalomu alaykum,"_qs, u"Demo Foydalanuvchi"_qs, u"3"_qs,
                                    u"Profil holati: Rad etilgan"_qs, u"Rasm aniq emas"_qs,
                                    u"12"_qs, u"Testlar"_qs, u"72"_qs, u"O'rtacha ball"_qs,
@@ -109,7 +78,7 @@ private slots:
             at = found + 1;
         }
         QList<qreal> heights;
-        for (QQuickItem *bar : findAll(top(nav()), u"activityBar"_qs))
+        for (QQuickItem *bar : findAll(top(), u"activityBar"_qs))
             heights.append(bar->height());
         QCOMPARE(heights, (QList<qreal>{4, 31, 62}));
     }
@@ -127,7 +96,7 @@ private slots:
         QFETCH(qint64, count);
         QFETCH(QString, badge);
         showDashboard(count, full());
-        QQuickItem *bell = find(top(nav()), u"bellButton"_qs);
+        QQuickItem *bell = find(top(), u"bellButton"_qs);
         QQuickItem *mark = find(bell, u"badge"_qs);
         QCOMPARE(mark->isVisible(), !badge.isEmpty());
         if (!badge.isEmpty()) {
@@ -145,7 +114,7 @@ private slots:
         DashboardData data;
         data.profileRejectionReason = QString();
         showDashboard(0, data);
-        QQuickItem *page = top(nav());
+        QQuickItem *page = top();
         QVERIFY(!shown(find(page, u"rejectionReason"_qs)));
         QVERIFY(!shown(find(page, u"activityChart"_qs)));
         QVERIFY(textItem(page, u"Profil holati: Qoralama"_qs));
@@ -167,7 +136,7 @@ private slots:
         QFETCH(QString, route);
         fake().answer(u"notifications"_qs, NotificationFeed{});
         showDashboard(1, full());
-        click(window(), find(top(nav()), button));
+        click(find(top(), button));
         QTRY_COMPARE(nav()->currentRoute(), route);
         QTRY_VERIFY(!nav()->stack()->property("busy").toBool());
         nav()->back();
@@ -180,12 +149,12 @@ private slots:
         fake().fail(u"result"_qs, ApiException::network());
         window()->resize(1280, 1100);
         showDashboard(0, full());
-        QQuickItem *tile = find(top(nav()), u"resultTile"_qs);
+        QQuickItem *tile = find(top(), u"resultTile"_qs);
         QVERIFY(shown(tile));
-        click(window(), tile);
+        click(tile);
         QTRY_COMPARE(nav()->depth(), 2);
         QTRY_VERIFY(!nav()->stack()->property("busy").toBool());
-        QCOMPARE(top(nav())->property("sessionId").toInt(), 41);
+        QCOMPARE(top()->property("sessionId").toInt(), 41);
     }
 
     void aFailedLoadShowsTheErrorAndRetryReloads()
@@ -194,10 +163,10 @@ private slots:
         fake().answer(u"me"_qs, user(0));
         fake().answer(u"dashboard"_qs, full());
         show(u"DashboardPage"_qs);
-        QTRY_VERIFY(textItem(top(nav()), u"Server xatosi."_qs));
+        QTRY_VERIFY(textItem(top(), u"Server xatosi."_qs));
         QCOMPARE(fake().count(u"dashboard"_qs), 0);
-        click(window(), textItem(top(nav()), u"Qayta urinish"_qs));
-        QTRY_VERIFY(find(top(nav()), u"userName"_qs));
+        click(textItem(top(), u"Qayta urinish"_qs));
+        QTRY_VERIFY(find(top(), u"userName"_qs));
         QCOMPARE(fake().count(u"me"_qs), 2);
     }
 
@@ -208,9 +177,9 @@ private slots:
         fake().answer(u"unreadCount"_qs, qint64(4));
         fake().answer(u"appConfig"_qs, AppConfigData{});
         show(u"HomeShell"_qs);
-        QTRY_VERIFY(find(top(nav()), u"dashboardPage"_qs));
+        QTRY_VERIFY(find(top(), u"dashboardPage"_qs));
         QPointer<DashboardPageState> state =
-            find(top(nav()), u"dashboardPage"_qs)->findChild<DashboardPageState *>();
+            find(top(), u"dashboardPage"_qs)->findChild<DashboardPageState *>();
         QVERIFY(state);
         QVERIFY(state->pollTimer()->isActive());
         QTRY_VERIFY(state->pending()->isDone());

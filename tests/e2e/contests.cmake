@@ -1,9 +1,3 @@
-# The contests screens' test builds its screens the way the screenshot tool
-# does (the tool's folder is configured after the tests, hence by name).
-if(TARGET tst_contests_screens)
-  target_link_libraries(tst_contests_screens PRIVATE zelvaro_screen_host)
-endif()
-
 # The contests tab and a whole test against the demo server, with real keys
 # and clicks (Xlib's test extension, as the sign-in test).
 if(X11_FOUND)

@@ -1,12 +1,3 @@
-# The profile, record, settings and reset screens: their screen tests build
-# each screen the way the application does (the screenshot tool's host).
-foreach(test IN ITEMS tst_profile_profile_page_screens tst_record_screens tst_settings_screens
-                      tst_auth_reset_password_screens)
-  if(TARGET ${test})
-    target_link_libraries(${test} PRIVATE zelvaro_screen_host)
-  endif()
-endforeach()
-
 # The profile tab, the record, the settings, the devices and the reset
 # through the accessibility interface against the demo server (atspi/).
 if(COMMAND zelvaro_add_atspi_test)

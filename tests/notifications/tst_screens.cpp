@@ -1,16 +1,14 @@
 // The notification list in a real window over the fake repository: each
 // kind's look, the unread tint and dot, opening one, marking all, the empty
 // state.
-#include "../dashboard/ScreenTestKit.h"
+#include "ScreenTest.h"
 
 #include "theme/Palette.h"
 
 #include <QColor>
 #include <QTest>
 
-#include <memory>
-
-using namespace ScreenTestKit;
+using namespace ScreenSearch;
 
 namespace {
 
@@ -37,51 +35,22 @@ NotificationFeed feed(QList<AppNotification> items)
 
 } // namespace
 
-class NotificationsScreensTest : public QObject
+class NotificationsScreensTest : public ScreenTest
 {
     Q_OBJECT
 
-    std::unique_ptr<ScreenHost> m_host;
-
-    QQuickWindow *window() const { return m_host->window(); }
-    Navigator *nav() const { return m_host->navigator(); }
-    FakeRepository &fake() { return m_host->repository(); }
-    QList<QQuickItem *> tiles() { return findAll(top(nav()), u"notificationTile"_qs); }
-
-    void show()
-    {
-        QVERIFY2(m_host->load(u"NotificationsPage"_qs), qPrintable(m_host->errors().join('\n')));
-        window()->show();
-        window()->requestActivate();
-        QVERIFY(QTest::qWaitForWindowActive(window()));
-    }
+    QList<QQuickItem *> tiles() { return findAll(top(), u"notificationTile"_qs); }
 
 private slots:
-    void initTestCase()
-    {
-        qInstallMessageHandler(collect);
-        QAccessible::setActive(true);
-    }
-    void init()
-    {
-        warnings().clear();
-        m_host = std::make_unique<ScreenHost>();
-    }
-    void cleanup()
-    {
-        m_host.reset();
-        QVERIFY2(warnings().isEmpty(), qPrintable(warnings().join('\n')));
-    }
-
     void eachKindItsLookAndTheUnreadMark()
     {
         fake().answer(u"notifications"_qs,
                       feed({item(u"1"_qs, u"support"_qs, false), item(u"2"_qs, u"Contest"_qs, true),
                             item(u"3"_qs, u"result"_qs, true, std::nullopt),
                             item(u"4"_qs, std::nullopt, false)}));
-        show();
+        show(u"NotificationsPage"_qs);
         QTRY_COMPARE(tiles().size(), 4);
-        QVERIFY(textItem(top(nav()), u"Bildirishnomalar"_qs));
+        QVERIFY(textItem(top(), u"Bildirishnomalar"_qs));
         const QList<QQuickItem *> t = tiles();
 
         QQuickItem *supportIcon = find(t[0], u"kindIcon"_qs);
@@ -114,9 +83,9 @@ private slots:
         fake().answer(u"notifications"_qs, feed({item(u"17"_qs, u"contest"_qs, false)}));
         fake().answer(u"notifications"_qs, feed({item(u"17"_qs, u"contest"_qs, true)}));
         fake().answer(u"markNotificationRead"_qs);
-        show();
+        show(u"NotificationsPage"_qs);
         QTRY_COMPARE(tiles().size(), 1);
-        click(window(), tiles()[0]);
+        click(tiles()[0]);
         QTRY_COMPARE(fake().count(u"markNotificationRead"_qs), 1);
         QTRY_COMPARE(fake().count(u"notifications"_qs), 2);
         QCOMPARE(fake().lastArguments(u"markNotificationRead"_qs), QVariantList{u"17"_qs});
@@ -124,7 +93,7 @@ private slots:
         QTRY_VERIFY(!shown(find(tiles()[0], u"unreadDot"_qs)));
 
         // A read one sends nothing.
-        click(window(), tiles()[0]);
+        click(tiles()[0]);
         QTest::qWait(30);
         QCOMPARE(fake().count(u"markNotificationRead"_qs), 1);
     }
@@ -133,21 +102,21 @@ private slots:
     {
         fake().answer(u"notifications"_qs, feed({}));
         fake().answer(u"markAllNotificationsRead"_qs);
-        show();
-        QTRY_VERIFY(textItem(top(nav()), u"Bildirishnomalar yo'q"_qs));
-        QQuickItem *button = find(top(nav()), u"markAllButton"_qs);
+        show(u"NotificationsPage"_qs);
+        QTRY_VERIFY(textItem(top(), u"Bildirishnomalar yo'q"_qs));
+        QQuickItem *button = find(top(), u"markAllButton"_qs);
         QCOMPARE(accessibleName(button), u"Hammasini o'qilgan"_qs);
-        click(window(), button);
+        click(button);
         QTRY_COMPARE(fake().count(u"notifications"_qs), 2);
         QCOMPARE(fake().count(u"markAllNotificationsRead"_qs), 1);
-        QTRY_VERIFY(textItem(top(nav()), u"Bildirishnomalar yo'q"_qs));
+        QTRY_VERIFY(textItem(top(), u"Bildirishnomalar yo'q"_qs));
     }
 
     void theKeyboardOpensATile()
     {
         fake().answer(u"notifications"_qs, feed({item(u"5"_qs, u"attendance"_qs, false)}));
         fake().answer(u"markNotificationRead"_qs);
-        show();
+        show(u"NotificationsPage"_qs);
         QTRY_COMPARE(tiles().size(), 1);
         tiles()[0]->forceActiveFocus(Qt::TabFocusReason);
         QTest::keyClick(window(), Qt::Key_Return);

@@ -2,16 +2,12 @@
 // their keys, the cards, the pickers, the calendar, the saves and the
 // question before leaving with unsaved changes. With ZELVARO_SHOT_DIR set
 // (and run under Xvfb) `looks` also saves each state there as a PNG.
-#include "ScreenHost.h"
+#include "ScreenTest.h"
 
-#include "app/Navigator.h"
-#include "theme/ThemeController.h"
 #include "core/widgets/Messages.h"
 #include "features/profile/ProfileEditFormState.h"
+#include "theme/ThemeController.h"
 
-#include <QAccessible>
-#include <QDir>
-#include <QImage>
 #include <QQuickItem>
 #include <QTest>
 
@@ -20,14 +16,6 @@
 using namespace std::chrono_literals;
 
 namespace {
-
-QStringList g_warnings;
-
-void collect(QtMsgType type, const QMessageLogContext &, const QString &message)
-{
-    if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg)
-        g_warnings.append(message);
-}
 
 // An item by object name in the visual tree under root (delegates and
 // popups' contents included).
@@ -129,15 +117,10 @@ CvProfile sample()
 
 } // namespace
 
-class ProfileEditScreensTest : public QObject
+class ProfileEditScreensTest : public ScreenTest
 {
     Q_OBJECT
 
-    std::unique_ptr<ScreenHost> m_host;
-
-    QQuickWindow *window() const { return m_host->window(); }
-    Navigator *nav() const { return m_host->navigator(); }
-    QQuickItem *top() const { return nav()->stack()->property("currentItem").value<QQuickItem *>(); }
     QQuickItem *item(const char *name) const { return findItem(top(), QString::fromLatin1(name)); }
     ProfileEditFormState *form() const
     {
@@ -155,7 +138,7 @@ class ProfileEditScreensTest : public QObject
 
     void script(const CvProfile &profile)
     {
-        FakeRepository &fake = m_host->repository();
+        FakeRepository &fake = host().repository();
         fake.answer(u"profile"_qs, profile);
         fake.answer(u"regions"_qs, QList<NamedRef>{ref(1, u"Toshkent shahri"_qs), ref(2, u"Samarqand viloyati"_qs),
                                                    ref(3, u"Surxondaryo viloyati"_qs)});
@@ -169,57 +152,20 @@ class ProfileEditScreensTest : public QObject
     {
         script(profile);
         if (overAnother) {
-            QVERIFY(m_host->loadSource(u"import QtQuick\nItem { objectName: \"below\" }\n"_qs));
+            QVERIFY(host().loadSource(u"import QtQuick\nItem { objectName: \"below\" }\n"_qs));
             QVERIFY(nav()->open(u"/profile-edit"_qs));
+            showWindow();
         } else {
-            QVERIFY2(m_host->load(u"ProfileEditPage"_qs), qPrintable(m_host->errors().join('\n')));
+            ScreenTest::show(u"ProfileEditPage"_qs);
         }
-        window()->show();
-        window()->requestActivate();
-        QVERIFY(QTest::qWaitForWindowActive(window()));
         QTRY_VERIFY(!nav()->stack()->property("busy").toBool());
         QTRY_VERIFY(form() != nullptr);
         QTRY_COMPARE(form()->regions()->total(), 3);
     }
 
-    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QTest::keyClick(window(), k, modifiers);
-    }
-    void type(const QString &text)
-    {
-        for (const QChar c : text)
-            QTest::sendKeyEvent(QTest::Click, window(), Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
-    }
-    void click(QQuickItem *target)
-    {
-        QVERIFY(target);
-        QVERIFY(target->isVisible());
-        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-        QTest::mouseClick(window(), Qt::LeftButton, {}, centre.toPoint());
-    }
     QString textOf(QQuickItem *target) const { return target ? target->property("text").toString() : QString(); }
 
 private slots:
-    void initTestCase()
-    {
-        qInstallMessageHandler(collect);
-        QAccessible::setActive(true);
-    }
-
-    void init()
-    {
-        g_warnings.clear();
-        Messages::instance().hide();
-        m_host = std::make_unique<ScreenHost>();
-    }
-
-    void cleanup()
-    {
-        m_host.reset();
-        QVERIFY2(g_warnings.isEmpty(), qPrintable(g_warnings.join('\n')));
-    }
-
     void tabsAreClickableAndFollowCtrlTab()
     {
         show();
@@ -276,7 +222,7 @@ private slots:
         QCOMPARE(textOf(error), u"Majburiy"_qs);
         QVERIFY(!item("emailError")->isVisible());
         QCOMPARE(textOf(item("nameField")), u"   "_qs);
-        QCOMPARE(m_host->repository().count(u"saveProfile"_qs), 0);
+        QCOMPARE(host().repository().count(u"saveProfile"_qs), 0);
     }
 
     void removingTheMiddleCardKeepsTheOthers()
@@ -329,7 +275,7 @@ private slots:
         QQuickItem *region = item("regionPicker");
         QCOMPARE(textOf(findItem(region, u"pickerValue"_qs)), u"Toshkent shahri"_qs);
         findItem(region, u"pickerBox"_qs)->forceActiveFocus();
-        m_host->repository().answer(u"districts"_qs, QList<NamedRef>{ref(21, u"Urgut tumani"_qs)});
+        host().repository().answer(u"districts"_qs, QList<NamedRef>{ref(21, u"Urgut tumani"_qs)});
         type(u"sur"_qs);
         QObject *popup = popupOf(region, "pickerPopup");
         QTRY_VERIFY(popup->property("opened").toBool());
@@ -342,7 +288,7 @@ private slots:
         QCOMPARE(textOf(findItem(region, u"pickerValue"_qs)), u"Surxondaryo viloyati"_qs);
         QCOMPARE(textOf(findItem(item("districtPicker"), u"pickerValue"_qs)), u"Tanlang"_qs);
         QCOMPARE(textOf(findItem(item("quarterPicker"), u"pickerValue"_qs)), u"Avval yuqorisini tanlang"_qs);
-        QCOMPARE(m_host->repository().lastArguments(u"districts"_qs), QVariantList{qint64(3)});
+        QCOMPARE(host().repository().lastArguments(u"districts"_qs), QVariantList{qint64(3)});
         // The quarter picker does not open while disabled.
         findItem(item("quarterPicker"), u"pickerBox"_qs)->forceActiveFocus();
         key(Qt::Key_Return);
@@ -467,45 +413,40 @@ private slots:
         QCOMPARE(textOf(leave), u"Chiqish"_qs);
         click(leave);
         QTRY_COMPARE(nav()->depth(), 1);
-        QCOMPARE(m_host->repository().count(u"saveProfile"_qs), 0);
+        QCOMPARE(host().repository().count(u"saveProfile"_qs), 0);
     }
 
     void savedDraftClosesTheEditor()
     {
         show(sample(), true);
-        m_host->repository().answer(u"saveProfile"_qs, CvProfile{});
+        host().repository().answer(u"saveProfile"_qs, CvProfile{});
         item("positionField")->setProperty("text", u"Direktor"_qs);
         click(item("saveButton"));
         QTRY_COMPARE(nav()->depth(), 1);
         QCOMPARE(Messages::instance().text(), u"Saqlandi (qoralama)"_qs);
-        QCOMPARE(m_host->repository().lastArguments(u"saveProfile"_qs).value(0).value<CvProfile>().position,
+        QCOMPARE(host().repository().lastArguments(u"saveProfile"_qs).value(0).value<CvProfile>().position,
                  std::optional<QString>(u"Direktor"_qs));
     }
 
     void looks_data()
     {
-        QTest::addColumn<QString>("shot");
-        QTest::addColumn<bool>("dark");
-        for (const char *shot : {"loading", "error", "personal-empty", "personal-filled", "personal-errors",
-                                 "personal-residence", "education", "experience", "experience-empty", "extra",
-                                 "extra-enhancing", "picker-open", "calendar-open", "leave-dialog", "saving",
-                                 "narrow"}) {
-            for (const bool dark : {false, true})
-                QTest::addRow("%s %s", shot, dark ? "dark" : "light") << QString::fromLatin1(shot) << dark;
-        }
+        addLookRows({"loading", "error", "personal-empty", "personal-filled", "personal-errors",
+                     "personal-residence", "education", "experience", "experience-empty", "extra",
+                     "extra-enhancing", "picker-open", "calendar-open", "leave-dialog", "saving",
+                     "narrow"});
     }
     void looks()
     {
         QFETCH(QString, shot);
         QFETCH(bool, dark);
         ThemeController::instance().set(dark ? ThemeController::Mode::dark : ThemeController::Mode::light);
-        FakeRepository &fake = m_host->repository();
+        FakeRepository &fake = host().repository();
         if (shot == u"loading" || shot == u"error") {
             if (shot == u"loading")
                 fake.answer(u"profile"_qs, sample(), 24h);
             else
                 fake.fail(u"profile"_qs, ApiException::network());
-            QVERIFY(m_host->load(u"ProfileEditPage"_qs));
+            QVERIFY(host().load(u"ProfileEditPage"_qs));
             window()->show();
             QVERIFY(QTest::qWaitForWindowExposed(window()));
         } else if (shot == u"personal-empty" || shot == u"experience-empty") {
@@ -552,11 +493,7 @@ private slots:
             click(item("saveButton"));
         }
         QTest::qWait(600);
-        const QString dir = qEnvironmentVariable("ZELVARO_SHOT_DIR");
-        if (!dir.isEmpty()) {
-            const QImage image = window()->grabWindow();
-            QVERIFY(image.save(QDir(dir).filePath(u"profile-edit-"_qs + shot + (dark ? u"-dark.png"_qs : u"-light.png"_qs))));
-        }
+        shoot(u"profile-edit-"_qs + shot, dark);
         ThemeController::instance().set(ThemeController::Mode::light);
     }
 };

@@ -2,12 +2,16 @@
 // for each status, the menu's routes, and the sign-out dialog (Enter signs
 // out, Escape and a click outside do nothing), which ends on the login with
 // the history cleared, also when the server fails.
-#include "../settings/ScreenDriver.h"
+#include "ScreenTest.h"
+
+#include "theme/ThemeController.h"
+
+#include <QTest>
 
 #include <chrono>
 
 using namespace std::chrono_literals;
-using namespace ScreenDriver;
+using namespace ScreenSearch;
 
 namespace {
 
@@ -33,38 +37,18 @@ QString text(QObject *o)
 
 } // namespace
 
-class ProfileScreensTest : public QObject
+class ProfileScreensTest : public ScreenTest
 {
     Q_OBJECT
 
-    std::unique_ptr<Driver> m_d;
-
     void showProfile(const AuthUser &u)
     {
-        m_d->fake().answer(u"me"_qs, u);
-        QVERIFY(m_d->show(u"ProfilePage"_qs));
-        QTRY_VERIFY(m_d->find("profileContent"));
+        fake().answer(u"me"_qs, u);
+        show(u"ProfilePage"_qs);
+        QTRY_VERIFY(byName("profileContent"));
     }
 
 private slots:
-    void initTestCase()
-    {
-        qInstallMessageHandler(collect);
-        QAccessible::setActive(true);
-    }
-    void init()
-    {
-        warnings().clear();
-        Messages::instance().hide();
-        m_d = std::make_unique<Driver>();
-    }
-    void cleanup()
-    {
-        m_d.reset();
-        ThemeController::instance().set(ThemeController::Mode::light);
-        QVERIFY2(warnings().isEmpty(), qPrintable(warnings().join('\n')));
-    }
-
     void showsTheUserWithFallbacks_data()
     {
         QTest::addColumn<bool>("full");
@@ -80,13 +64,13 @@ private slots:
         QFETCH(bool, full);
         QFETCH(QStringList, values);
         showProfile(user(ProfileStatus::approved, full));
-        QCOMPARE(text(m_d->find("userName")), u"Aziza Karimova"_qs);
-        QCOMPARE(text(m_d->find("userPosition")), values.at(0));
-        QCOMPARE(m_d->find("phoneRow")->property("value").toString(), values.at(1));
-        QCOMPARE(m_d->find("organizationRow")->property("value").toString(), values.at(2));
-        QCOMPARE(m_d->find("faceIdRow")->property("value").toString(), values.at(3));
-        QCOMPARE(m_d->find("emailRow")->property("value").toString(), u"aziza@xodim.uz"_qs);
-        QCOMPARE(text(m_d->find("versionCaption")), u"Zelvaro · versiya 1.0.0"_qs);
+        QCOMPARE(text(byName("userName")), u"Aziza Karimova"_qs);
+        QCOMPARE(text(byName("userPosition")), values.at(0));
+        QCOMPARE(byName("phoneRow")->property("value").toString(), values.at(1));
+        QCOMPARE(byName("organizationRow")->property("value").toString(), values.at(2));
+        QCOMPARE(byName("faceIdRow")->property("value").toString(), values.at(3));
+        QCOMPARE(byName("emailRow")->property("value").toString(), u"aziza@xodim.uz"_qs);
+        QCOMPARE(text(byName("versionCaption")), u"Zelvaro · versiya 1.0.0"_qs);
     }
 
     void statusButtonOpensTheEditorForEveryStatus_data()
@@ -103,10 +87,10 @@ private slots:
         QFETCH(ProfileStatus, status);
         QFETCH(QString, caption);
         showProfile(user(status));
-        QQuickItem *button = m_d->find("statusButton");
+        QQuickItem *button = byName("statusButton");
         QCOMPARE(text(button), caption);
         QCOMPARE(accessibleName(button), caption);
-        QCOMPARE(m_d->find("statusPanel")->property("status").toInt(), int(status));
+        QCOMPARE(byName("statusPanel")->property("status").toInt(), int(status));
     }
 
     void menuRowsInOrderWithTheirRoutes()
@@ -119,7 +103,7 @@ private slots:
         QStringList labels;
         qreal lastY = -1;
         for (const auto &[name, route] : rows) {
-            QQuickItem *row = m_d->find(name);
+            QQuickItem *row = byName(name);
             QVERIFY2(row, name);
             QCOMPARE(row->property("route").toString(), route);
             const qreal y = row->mapToScene(QPointF()).y();
@@ -132,17 +116,17 @@ private slots:
                                       u"Qo'llab-quvvatlash"_qs, u"AI yordamchi"_qs,
                                       u"Sozlamalar"_qs}));
 
-        m_d->fake().answer(u"record"_qs, RecordData{});
-        m_d->click(m_d->find("menuRecord"));
-        QTRY_COMPARE(m_d->nav()->currentRoute(), u"/record"_qs);
-        QTRY_VERIFY(m_d->settled(2));
-        m_d->key(Qt::Key_Left, Qt::AltModifier);
-        QTRY_VERIFY(m_d->settled(1));
+        fake().answer(u"record"_qs, RecordData{});
+        click(byName("menuRecord"));
+        QTRY_COMPARE(nav()->currentRoute(), u"/record"_qs);
+        QTRY_VERIFY(settled(2));
+        key(Qt::Key_Left, Qt::AltModifier);
+        QTRY_VERIFY(settled(1));
         // Returning does not ask for the user again.
-        QCOMPARE(m_d->fake().count(u"me"_qs), 1);
+        QCOMPARE(fake().count(u"me"_qs), 1);
 
-        m_d->click(m_d->find("settingsButton"));
-        QTRY_COMPARE(m_d->nav()->currentRoute(), u"/settings"_qs);
+        click(byName("settingsButton"));
+        QTRY_COMPARE(nav()->currentRoute(), u"/settings"_qs);
     }
 
     void signOutDialog_data()
@@ -160,79 +144,73 @@ private slots:
         QFETCH(int, way);
         QFETCH(bool, signsOut);
         showProfile(user(ProfileStatus::approved));
-        m_d->fake().answer(u"logout"_qs);
-        QObject *dialog = m_d->find<QObject>("signOutDialog");
-        m_d->click(m_d->find("signOutButton"));
+        fake().answer(u"logout"_qs);
+        QObject *dialog = byName<QObject>("signOutDialog");
+        click(byName("signOutButton"));
         QTRY_VERIFY(dialog->property("opened").toBool());
-        QQuickItem *confirm = m_d->find("signOutConfirm", dialog);
+        QQuickItem *confirm = byName("signOutConfirm", dialog);
         QTRY_VERIFY(confirm->hasActiveFocus());
         if (way == 0)
-            m_d->key(Qt::Key_Return);
+            key(Qt::Key_Return);
         else if (way == 1)
-            m_d->click(confirm);
+            click(confirm);
         else if (way == 2)
-            m_d->key(Qt::Key_Escape);
+            key(Qt::Key_Escape);
         else if (way == 3)
-            m_d->clickAt(QPoint(5, 5));
+            clickAt(QPoint(5, 5));
         else
-            m_d->click(m_d->find("signOutCancel", dialog));
+            click(byName("signOutCancel", dialog));
         QTRY_VERIFY(!dialog->property("visible").toBool());
         if (signsOut) {
-            QTRY_COMPARE(m_d->nav()->currentRoute(), u"/login"_qs);
-            QCOMPARE(m_d->nav()->depth(), 1);
-            QCOMPARE(m_d->fake().count(u"logout"_qs), 1);
+            QTRY_COMPARE(nav()->currentRoute(), u"/login"_qs);
+            QCOMPARE(nav()->depth(), 1);
+            QCOMPARE(fake().count(u"logout"_qs), 1);
         } else {
             QTest::qWait(50);
-            QCOMPARE(m_d->fake().count(u"logout"_qs), 0);
-            QVERIFY(m_d->find("profileContent"));
-            QCOMPARE(m_d->nav()->depth(), 1);
+            QCOMPARE(fake().count(u"logout"_qs), 0);
+            QVERIFY(byName("profileContent"));
+            QCOMPARE(nav()->depth(), 1);
         }
     }
 
     void aFailedSignOutStillEndsOnTheLogin()
     {
         showProfile(user(ProfileStatus::approved));
-        m_d->fake().fail(u"logout"_qs, ApiException::network(), 50ms);
-        QVERIFY(m_d->nav()->open(u"/settings"_qs));
-        QTRY_VERIFY(m_d->settled(2));
-        m_d->nav()->back();
-        QTRY_VERIFY(m_d->settled(1));
-        m_d->click(m_d->find("signOutButton"));
-        QObject *dialog = m_d->find<QObject>("signOutDialog");
+        fake().fail(u"logout"_qs, ApiException::network(), 50ms);
+        QVERIFY(nav()->open(u"/settings"_qs));
+        QTRY_VERIFY(settled(2));
+        nav()->back();
+        QTRY_VERIFY(settled(1));
+        click(byName("signOutButton"));
+        QObject *dialog = byName<QObject>("signOutDialog");
         QTRY_VERIFY(dialog->property("opened").toBool());
-        QTRY_VERIFY(m_d->find("signOutConfirm", dialog)->hasActiveFocus());
-        m_d->key(Qt::Key_Enter);
-        QTRY_VERIFY(m_d->find("signOutButton")->property("busy").toBool());
-        QTRY_COMPARE(m_d->nav()->currentRoute(), u"/login"_qs);
-        QCOMPARE(m_d->nav()->depth(), 1);
+        QTRY_VERIFY(byName("signOutConfirm", dialog)->hasActiveFocus());
+        key(Qt::Key_Enter);
+        QTRY_VERIFY(byName("signOutButton")->property("busy").toBool());
+        QTRY_COMPARE(nav()->currentRoute(), u"/login"_qs);
+        QCOMPARE(nav()->depth(), 1);
         // Nothing beneath the login to go back to.
-        m_d->key(Qt::Key_Left, Qt::AltModifier);
+        key(Qt::Key_Left, Qt::AltModifier);
         QTest::qWait(50);
-        QCOMPARE(m_d->nav()->currentRoute(), u"/login"_qs);
+        QCOMPARE(nav()->currentRoute(), u"/login"_qs);
     }
 
     void aFailedLoadOffersRetry()
     {
-        m_d->fake().fail(u"me"_qs, ApiException::network());
-        m_d->fake().answer(u"me"_qs, user(ProfileStatus::pending));
-        QVERIFY(m_d->show(u"ProfilePage"_qs));
-        QObject *view = m_d->find<QObject>("userView");
+        fake().fail(u"me"_qs, ApiException::network());
+        fake().answer(u"me"_qs, user(ProfileStatus::pending));
+        show(u"ProfilePage"_qs);
+        QObject *view = byName<QObject>("userView");
         QTRY_VERIFY(view->property("failed").toBool());
-        m_d->click(findByText(m_d->top(), u"Qayta urinish"_qs));
-        QTRY_VERIFY(m_d->find("profileContent"));
-        QCOMPARE(m_d->fake().count(u"me"_qs), 2);
+        click(findByText(top(), u"Qayta urinish"_qs));
+        QTRY_VERIFY(byName("profileContent"));
+        QCOMPARE(fake().count(u"me"_qs), 2);
     }
 
     void looks_data()
     {
-        QTest::addColumn<QString>("shot");
-        QTest::addColumn<bool>("dark");
-        for (const char *shot : {"profile-draft", "profile-pending", "profile-approved",
-                                 "profile-rejected", "profile-bare", "profile-signout-dialog",
-                                 "profile-error"}) {
-            for (const bool dark : {false, true})
-                QTest::addRow("%s %s", shot, dark ? "dark" : "light") << QString::fromLatin1(shot) << dark;
-        }
+        addLookRows({"profile-draft", "profile-pending", "profile-approved", "profile-rejected",
+                     "profile-bare", "profile-signout-dialog", "profile-error"});
     }
     void looks()
     {
@@ -241,8 +219,8 @@ private slots:
         ThemeController::instance().set(dark ? ThemeController::Mode::dark
                                              : ThemeController::Mode::light);
         if (shot == u"profile-error") {
-            m_d->fake().fail(u"me"_qs, ApiException::network());
-            QVERIFY(m_d->show(u"ProfilePage"_qs));
+            fake().fail(u"me"_qs, ApiException::network());
+            show(u"ProfilePage"_qs);
         } else {
             ProfileStatus status = ProfileStatus::approved;
             if (shot.endsWith(u"draft"_qs))
@@ -254,9 +232,9 @@ private slots:
             showProfile(user(status, shot != u"profile-bare"_qs));
         }
         if (shot == u"profile-signout-dialog")
-            m_d->click(m_d->find("signOutButton"));
+            click(byName("signOutButton"));
         QTest::qWait(400);
-        m_d->shoot(shot, dark);
+        shoot(shot, dark);
     }
 };
 

@@ -1,14 +1,18 @@
 // The personnel record and the proposal screen in a real window over the
 // fake repository: the empty state, the card, the banner and its busy
 // withdrawal, and a proposal sent from the form that reloads the record.
-#include "../settings/ScreenDriver.h"
+#include "ScreenTest.h"
 
+#include "core/widgets/Messages.h"
+#include "theme/ThemeController.h"
+
+#include <QTest>
 #include <QTextOption>
 
 #include <chrono>
 
 using namespace std::chrono_literals;
-using namespace ScreenDriver;
+using namespace ScreenSearch;
 
 namespace {
 
@@ -42,43 +46,23 @@ RecordData data(const QString &status = {}, QStringList editable = {u"phone"_qs,
 
 } // namespace
 
-class RecordScreensTest : public QObject
+class RecordScreensTest : public ScreenTest
 {
     Q_OBJECT
 
-    std::unique_ptr<Driver> m_d;
-
     void showRecord(const RecordData &d)
     {
-        m_d->fake().answer(u"record"_qs, d);
-        QVERIFY(m_d->show(u"RecordPage"_qs));
-        QTRY_VERIFY(m_d->find<QObject>("recordView")->property("done").toBool());
+        fake().answer(u"record"_qs, d);
+        show(u"RecordPage"_qs);
+        QTRY_VERIFY(byName<QObject>("recordView")->property("done").toBool());
     }
     bool shown(const char *name) const
     {
-        QQuickItem *item = m_d->find(name);
+        QQuickItem *item = byName(name);
         return item && item->isVisible();
     }
 
 private slots:
-    void initTestCase()
-    {
-        qInstallMessageHandler(collect);
-        QAccessible::setActive(true);
-    }
-    void init()
-    {
-        warnings().clear();
-        Messages::instance().hide();
-        m_d = std::make_unique<Driver>();
-    }
-    void cleanup()
-    {
-        m_d.reset();
-        ThemeController::instance().set(ThemeController::Mode::light);
-        QVERIFY2(warnings().isEmpty(), qPrintable(warnings().join('\n')));
-    }
-
     void withoutARecordOnlyTheEmptyState()
     {
         RecordData d = data(u"pending"_qs);
@@ -88,8 +72,8 @@ private slots:
         QVERIFY(!shown("pendingBanner"));
         QVERIFY(!shown("proposeButton"));
         QVERIFY(!shown("recordCard"));
-        QVERIFY(findByText(m_d->top(), u"Ma'lumotnoma topilmadi"_qs));
-        QVERIFY(findByText(m_d->top(), u"Kadrlar bazasida yozuvingiz hali yo'q."_qs));
+        QVERIFY(findByText(top(), u"Ma'lumotnoma topilmadi"_qs));
+        QVERIFY(findByText(top(), u"Kadrlar bazasida yozuvingiz hali yo'q."_qs));
     }
 
     void cardAndWhatItOffers_data()
@@ -115,96 +99,91 @@ private slots:
         QCOMPARE(shown("withdrawButton"), withdraw);
         QCOMPARE(shown("proposeButton"), propose);
         QCOMPARE(shown("bannerReason"), status == u"rejected");
-        QCOMPARE(m_d->find("updatedAt")->property("text").toString(), u"Yangilangan: 10.01.2026"_qs);
+        QCOMPARE(byName("updatedAt")->property("text").toString(), u"Yangilangan: 10.01.2026"_qs);
         // Server texts, labels of extra lines included, stay plain text.
-        QQuickItem *label = findByText(m_d->top(), u"<b>millati</b>"_qs);
+        QQuickItem *label = findByText(top(), u"<b>millati</b>"_qs);
         QVERIFY(label);
         QCOMPARE(label->property("textFormat").toInt(), int(Qt::PlainText));
     }
 
     void withdrawingIsBusyThenReloads()
     {
-        m_d->fake().answer(u"record"_qs, data(u"pending"_qs));
-        m_d->fake().answer(u"record"_qs, data());
-        m_d->fake().answer(u"cancelRecordChange"_qs, 150ms);
-        QVERIFY(m_d->show(u"RecordPage"_qs));
+        fake().answer(u"record"_qs, data(u"pending"_qs));
+        fake().answer(u"record"_qs, data());
+        fake().answer(u"cancelRecordChange"_qs, 150ms);
+        show(u"RecordPage"_qs);
         QTRY_VERIFY(shown("withdrawButton"));
-        QQuickItem *button = m_d->find("withdrawButton");
-        m_d->click(button);
+        QQuickItem *button = byName("withdrawButton");
+        click(button);
         QVERIFY(button->property("busy").toBool());
-        m_d->click(button);
+        click(button);
         QTRY_VERIFY(shown("proposeButton"));
         QVERIFY(!shown("pendingBanner"));
-        QCOMPARE(m_d->fake().count(u"cancelRecordChange"_qs), 1);
-        QCOMPARE(m_d->fake().count(u"record"_qs), 2);
+        QCOMPARE(fake().count(u"cancelRecordChange"_qs), 1);
+        QCOMPARE(fake().count(u"record"_qs), 2);
     }
 
     void aProposalFromTheFormReloadsTheRecord()
     {
-        m_d->fake().answer(u"record"_qs, data());
-        m_d->fake().answer(u"record"_qs, data(u"pending"_qs));
+        fake().answer(u"record"_qs, data());
+        fake().answer(u"record"_qs, data(u"pending"_qs));
         PendingChange sent;
-        m_d->fake().answer(u"proposeRecordChange"_qs, sent, 50ms);
-        QVERIFY(m_d->show(u"RecordPage"_qs));
+        fake().answer(u"proposeRecordChange"_qs, sent, 50ms);
+        show(u"RecordPage"_qs);
         QTRY_VERIFY(shown("proposeButton"));
-        m_d->click(m_d->find("proposeButton"));
-        QTRY_VERIFY(m_d->settled(2));
-        QQuickItem *form = m_d->top();
+        click(byName("proposeButton"));
+        QTRY_VERIFY(settled(2));
+        QQuickItem *form = top();
         QCOMPARE(form->objectName(), u"recordProposePage"_qs);
-        QVERIFY(m_d->find("educationBox", form)->isVisible());
-        QVERIFY(m_d->find("field_phone", form));
-        QVERIFY(m_d->find("field_nationality", form));
-        QCOMPARE(m_d->find("field_graduated", form)->property("wrapMode").toInt(), int(QTextOption::WrapAtWordBoundaryOrAnywhere));
+        QVERIFY(byName("educationBox", form)->isVisible());
+        QVERIFY(byName("field_phone", form));
+        QVERIFY(byName("field_nationality", form));
+        QCOMPARE(byName("field_graduated", form)->property("wrapMode").toInt(), int(QTextOption::WrapAtWordBoundaryOrAnywhere));
 
         // Nothing typed: refused here.
-        m_d->click(m_d->find("sendButton", form));
+        click(byName("sendButton", form));
         QCOMPARE(Messages::instance().text(), u"Hech bo'lmasa bitta maydon kiriting"_qs);
-        QCOMPARE(m_d->fake().count(u"proposeRecordChange"_qs), 0);
+        QCOMPARE(fake().count(u"proposeRecordChange"_qs), 0);
 
-        m_d->find("field_nationality", form)->setProperty("text", u" o'zbek "_qs);
-        m_d->find("field_phone", form)->setProperty("text", u"+998901234567"_qs);
-        QQuickItem *box = m_d->find("educationBox", form);
+        byName("field_nationality", form)->setProperty("text", u" o'zbek "_qs);
+        byName("field_phone", form)->setProperty("text", u"+998901234567"_qs);
+        QQuickItem *box = byName("educationBox", form);
         box->forceActiveFocus();
-        m_d->key(Qt::Key_Down);
+        key(Qt::Key_Down);
         QTRY_COMPARE(box->property("currentIndex").toInt(), 0);
-        m_d->click(m_d->find("sendButton", form));
-        QVERIFY(m_d->find("sendButton", form)->property("busy").toBool());
-        QTRY_VERIFY(m_d->settled(1));
+        click(byName("sendButton", form));
+        QVERIFY(byName("sendButton", form)->property("busy").toBool());
+        QTRY_VERIFY(settled(1));
         QCOMPARE(Messages::instance().text(), u"Taklif kadrlar bo'limiga yuborildi"_qs);
         const RecordChanges expected{{u"phone"_qs, u"+998901234567"_qs},
                                      {u"nationality"_qs, u"o'zbek"_qs},
                                      {u"education"_qs, u"oliy"_qs}};
-        QCOMPARE(m_d->fake().lastArguments(u"proposeRecordChange"_qs).value(0).value<RecordChanges>(),
+        QCOMPARE(fake().lastArguments(u"proposeRecordChange"_qs).value(0).value<RecordChanges>(),
                  expected);
         QTRY_VERIFY(shown("pendingBanner"));
-        QCOMPARE(m_d->fake().count(u"record"_qs), 2);
+        QCOMPARE(fake().count(u"record"_qs), 2);
     }
 
     void goingBackFromTheFormKeepsTheRecord()
     {
         showRecord(data());
-        m_d->click(m_d->find("proposeButton"));
-        QTRY_VERIFY(m_d->settled(2));
-        m_d->find("field_phone", m_d->top())->setProperty("text", u"123"_qs);
-        m_d->key(Qt::Key_Left, Qt::AltModifier);
-        QTRY_VERIFY(m_d->settled(1));
-        QCOMPARE(m_d->fake().count(u"record"_qs), 1);
-        QCOMPARE(m_d->fake().count(u"proposeRecordChange"_qs), 0);
+        click(byName("proposeButton"));
+        QTRY_VERIFY(settled(2));
+        byName("field_phone", top())->setProperty("text", u"123"_qs);
+        key(Qt::Key_Left, Qt::AltModifier);
+        QTRY_VERIFY(settled(1));
+        QCOMPARE(fake().count(u"record"_qs), 1);
+        QCOMPARE(fake().count(u"proposeRecordChange"_qs), 0);
         // A new form starts empty.
-        m_d->click(m_d->find("proposeButton"));
-        QTRY_VERIFY(m_d->settled(2));
-        QCOMPARE(m_d->find("field_phone", m_d->top())->property("text").toString(), QString());
+        click(byName("proposeButton"));
+        QTRY_VERIFY(settled(2));
+        QCOMPARE(byName("field_phone", top())->property("text").toString(), QString());
     }
 
     void looks_data()
     {
-        QTest::addColumn<QString>("shot");
-        QTest::addColumn<bool>("dark");
-        for (const char *shot : {"record-data", "record-pending", "record-rejected",
-                                 "record-empty", "record-error", "record-propose"}) {
-            for (const bool dark : {false, true})
-                QTest::addRow("%s %s", shot, dark ? "dark" : "light") << QString::fromLatin1(shot) << dark;
-        }
+        addLookRows({"record-data", "record-pending", "record-rejected", "record-empty",
+                     "record-error", "record-propose"});
     }
     void looks()
     {
@@ -213,19 +192,19 @@ private slots:
         ThemeController::instance().set(dark ? ThemeController::Mode::dark
                                              : ThemeController::Mode::light);
         if (shot == u"record-error") {
-            m_d->fake().fail(u"record"_qs, ApiException::network());
-            QVERIFY(m_d->show(u"RecordPage"_qs));
+            fake().fail(u"record"_qs, ApiException::network());
+            show(u"RecordPage"_qs);
         } else if (shot == u"record-empty") {
             showRecord(RecordData{});
         } else if (shot == u"record-propose") {
             showRecord(data());
-            m_d->click(m_d->find("proposeButton"));
-            QTRY_VERIFY(m_d->settled(2));
+            click(byName("proposeButton"));
+            QTRY_VERIFY(settled(2));
         } else {
             showRecord(data(shot.mid(7) == u"data"_qs ? QString() : shot.mid(7)));
         }
         QTest::qWait(400);
-        m_d->shoot(shot, dark);
+        shoot(shot, dark);
     }
 };
 

@@ -2,69 +2,19 @@
 // opens a result by its id (mouse and keyboard), the detail shows or hides
 // its sections, the objection dialog keeps an unsent reason, and the AI
 // analysis panel asks anew each time and closes with Escape.
-#include "ScreenHost.h"
+#include "ScreenTest.h"
 
-#include "app/Navigator.h"
 #include "core/widgets/Messages.h"
 
-#include <QAccessible>
 #include <QQuickItem>
 #include <QTest>
 
 #include <chrono>
 
 using namespace std::chrono_literals;
+using namespace ScreenSearch::Deep;
 
 namespace {
-
-QStringList g_warnings;
-
-void collect(QtMsgType type, const QMessageLogContext &, const QString &message)
-{
-    if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg)
-        g_warnings.append(message);
-}
-
-// Items that repeaters made are not QObject children, and popups are not
-// items: both trees are searched.
-template <typename T = QQuickItem>
-T *find(QObject *root, const char *name)
-{
-    if (!root)
-        return nullptr;
-    if (T *found = root->findChild<T *>(QLatin1String(name)))
-        return found;
-    if (auto *item = qobject_cast<QQuickItem *>(root)) {
-        for (QQuickItem *child : item->childItems()) {
-            if (child->objectName() == QLatin1String(name))
-                if (auto *t = qobject_cast<T *>(child))
-                    return t;
-            if (T *found = find<T>(child, name))
-                return found;
-        }
-    }
-    return nullptr;
-}
-
-QQuickItem *inPopup(QObject *popup, const char *name)
-{
-    QQuickItem *item = find(popup, name);
-    return item ? item : find(popup->property("contentItem").value<QQuickItem *>(), name);
-}
-
-// Every text shown under root, for "is it on screen" checks.
-QStringList texts(QQuickItem *root)
-{
-    QStringList all;
-    if (!root || !root->isVisible())
-        return all;
-    const QVariant text = root->property("text");
-    if (text.isValid() && root->metaObject()->indexOfProperty("textFormat") >= 0)
-        all.append(text.toString());
-    for (QQuickItem *child : root->childItems())
-        all += texts(child);
-    return all;
-}
 
 ResultDetail detail(bool full)
 {
@@ -90,32 +40,10 @@ ResultDetail detail(bool full)
 
 } // namespace
 
-class ResultsScreensTest : public QObject
+class ResultsScreensTest : public ScreenTest
 {
     Q_OBJECT
 
-    std::unique_ptr<ScreenHost> m_host;
-
-    QQuickWindow *window() const { return m_host->window(); }
-    Navigator *nav() const { return m_host->navigator(); }
-    FakeRepository &fake() { return m_host->repository(); }
-    QQuickItem *top() const { return nav()->stack()->property("currentItem").value<QQuickItem *>(); }
-
-    void show(const QString &screen, const QVariantMap &properties = {})
-    {
-        QVERIFY2(m_host->load(screen, properties), qPrintable(m_host->errors().join('\n')));
-        window()->show();
-        window()->requestActivate();
-        QVERIFY(QTest::qWaitForWindowActive(window()));
-    }
-    void click(QQuickItem *item)
-    {
-        QVERIFY(item);
-        QVERIFY(item->isVisible());
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(window(), Qt::LeftButton, {}, centre.toPoint());
-    }
-    void key(Qt::Key k) { QTest::keyClick(window(), k); }
     // The keyboard way to a button below the fold: focus, then Enter.
     void press(QQuickItem *button)
     {
@@ -130,23 +58,6 @@ class ResultsScreensTest : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        qInstallMessageHandler(collect);
-        QAccessible::setActive(true);
-    }
-    void init()
-    {
-        g_warnings.clear();
-        Messages::instance().hide();
-        m_host = std::make_unique<ScreenHost>();
-    }
-    void cleanup()
-    {
-        m_host.reset();
-        QVERIFY2(g_warnings.isEmpty(), qPrintable(g_warnings.join('\n')));
-    }
-
     void listOpensAResultByItsId()
     {
         SessionSummary a;

@@ -2,16 +2,20 @@
 // repository: theme and language lines that apply at once, the push switch
 // that snaps back when refused, the deletion dialog, and signing another
 // device out through its dialog.
-#include "ScreenDriver.h"
+#include "ScreenTest.h"
 
 #include "app/AppConfigStore.h"
 #include "app/LocaleController.h"
+#include "core/widgets/Messages.h"
 #include "features/settings/SettingsPageState.h"
+#include "theme/ThemeController.h"
+
+#include <QTest>
 
 #include <chrono>
 
 using namespace std::chrono_literals;
-using namespace ScreenDriver;
+using namespace ScreenSearch;
 
 namespace {
 
@@ -28,64 +32,49 @@ DeviceSession device(const QString &id, const QString &name, bool current,
 
 } // namespace
 
-class SettingsScreensTest : public QObject
+class SettingsScreensTest : public ScreenTest
 {
     Q_OBJECT
-
-    std::unique_ptr<Driver> m_d;
 
     // Whether any item of that name shows (each device row has its own).
     bool shown(const char *name, QObject *root = nullptr) const
     {
-        return m_d->findShown(name, root) != nullptr;
+        return shownByName(name, root) != nullptr;
     }
-    SettingsPageState *state() const { return m_d->top()->findChild<SettingsPageState *>(); }
+    SettingsPageState *state() const { return top()->findChild<SettingsPageState *>(); }
 
 private slots:
-    void initTestCase()
-    {
-        qInstallMessageHandler(collect);
-        QAccessible::setActive(true);
-    }
-    void init()
-    {
-        warnings().clear();
-        Messages::instance().hide();
-        m_d = std::make_unique<Driver>();
-    }
     void cleanup()
     {
-        m_d.reset();
-        ThemeController::instance().set(ThemeController::Mode::light);
         LocaleController::instance().set(u"uz"_qs);
-        QVERIFY2(warnings().isEmpty(), qPrintable(warnings().join('\n')));
+        ScreenTest::cleanup();
     }
 
     void themeAndLanguageApplyAtOnce()
     {
         ThemeController::instance().set(ThemeController::Mode::system);
-        QVERIFY(m_d->show(u"SettingsPage"_qs));
-        QVERIFY(m_d->find("theme0")->property("selected").toBool());
-        m_d->click(m_d->find("theme2"));
+        show(u"SettingsPage"_qs);
+        QVERIFY(byName("theme0")->property("selected").toBool());
+        click(byName("theme2"));
         QCOMPARE(ThemeController::instance().mode(), ThemeController::Mode::dark);
-        QVERIFY(m_d->find("theme2")->property("selected").toBool());
-        QVERIFY(!m_d->find("theme0")->property("selected").toBool());
+        QVERIFY(byName("theme2")->property("selected").toBool());
+        QVERIFY(!byName("theme0")->property("selected").toBool());
 
-        QVERIFY(m_d->find("language_uz")->property("selected").toBool());
-        QCOMPARE(accessibleName(m_d->find("language_ru")), u"Русский"_qs);
-        m_d->click(m_d->find("language_ru"));
+        QVERIFY(byName("language_uz")->property("selected").toBool());
+        QCOMPARE(accessibleName(byName("language_ru")), u"Русский"_qs);
+        click(byName("language_ru"));
         QCOMPARE(LocaleController::instance().language(), u"ru"_qs);
-        QVERIFY(m_d->find("language_ru")->property("selected").toBool());
-        QVERIFY(!m_d->find("language_uz")->property("selected").toBool());
-        QCOMPARE(m_d->fake().calls().size(), 0);
+        QVERIFY(byName("language_ru")->property("selected").toBool());
+        QVERIFY(!byName("language_uz")->property("selected").toBool());
+        QCOMPARE(fake().calls().size(), 0);
     }
 
     void withoutConfigurationNoSupportLine()
     {
-        QVERIFY(m_d->show(u"SettingsPage"_qs));
+        show(u"SettingsPage"_qs);
         state()->setConfigSource([] { return std::optional<AppConfigData>(); });
         QVERIFY(!shown("supportLine"));
-        QVERIFY(findByText(m_d->top(), u"Server tomonidan o'chirilgan"_qs));
+        QVERIFY(findByText(top(), u"Server tomonidan o'chirilgan"_qs));
 
         AppConfigData config;
         config.push_enabled = true;
@@ -98,10 +87,10 @@ private slots:
         state()->setConfigSource([config] { return std::optional<AppConfigData>(config); });
         QVERIFY(shown("supportLine"));
         // The card lays the new line out at the next polish; click after it.
-        QTRY_VERIFY(m_d->find("supportLine")->y() > m_d->find("sessionsLine")->y());
-        QCOMPARE(accessibleName(m_d->find("supportLine")), *config.support_email);
-        QVERIFY(findByText(m_d->top(), u"Bu qurilmada yoqish"_qs));
-        m_d->click(m_d->find("supportLine"));
+        QTRY_VERIFY(byName("supportLine")->y() > byName("sessionsLine")->y());
+        QCOMPARE(accessibleName(byName("supportLine")), *config.support_email);
+        QVERIFY(findByText(top(), u"Bu qurilmada yoqish"_qs));
+        click(byName("supportLine"));
         QCOMPARE(opened.size(), 1);
         QVERIFY(!opened.first().hasQuery());
         QCOMPARE(opened.first().path(), *config.support_email);
@@ -109,30 +98,30 @@ private slots:
 
     void pushSwitchFollowsTheServer()
     {
-        QVERIFY(m_d->show(u"SettingsPage"_qs));
-        QQuickItem *line = m_d->find("pushLine");
+        show(u"SettingsPage"_qs);
+        QQuickItem *line = byName("pushLine");
         QQuickItem *toggle = line->property("switchItem").value<QQuickItem *>();
-        m_d->fake().fail(u"registerDevice"_qs,
+        fake().fail(u"registerDevice"_qs,
                          ApiException(ApiErrorKind::validation, u"Push o'chirilgan"_qs, 422), 100ms);
-        m_d->click(toggle);
+        click(toggle);
         QTRY_VERIFY(!toggle->isEnabled());
         QTRY_VERIFY(toggle->isEnabled());
         QVERIFY(!toggle->property("checked").toBool());
         QCOMPARE(Messages::instance().text(), u"Push o'chirilgan"_qs);
 
-        m_d->fake().reset();
-        m_d->fake().answer(u"registerDevice"_qs, 50ms);
-        m_d->click(toggle);
+        fake().reset();
+        fake().answer(u"registerDevice"_qs, 50ms);
+        click(toggle);
         QTRY_VERIFY(toggle->property("checked").toBool());
         QVERIFY(toggle->isEnabled());
-        QCOMPARE(m_d->fake().count(u"registerDevice"_qs), 1);
+        QCOMPARE(fake().count(u"registerDevice"_qs), 1);
 
         // The e-mail switch only flips.
-        QQuickItem *email = m_d->find("emailLine")->property("switchItem").value<QQuickItem *>();
-        m_d->click(email);
+        QQuickItem *email = byName("emailLine")->property("switchItem").value<QQuickItem *>();
+        click(email);
         QVERIFY(email->property("checked").toBool());
         QVERIFY(state()->emailOn());
-        QCOMPARE(m_d->fake().calls().size(), 1);
+        QCOMPARE(fake().calls().size(), 1);
     }
 
     void deletionDialog_data()
@@ -149,59 +138,59 @@ private slots:
     {
         QFETCH(int, way);
         QFETCH(bool, deletes);
-        QVERIFY(m_d->show(u"SettingsPage"_qs));
-        QVERIFY(m_d->nav()->open(u"/sessions"_qs));
-        m_d->fake().answer(u"sessions"_qs, QList<DeviceSession>{});
-        QTRY_VERIFY(m_d->settled(2));
-        m_d->nav()->back();
-        QTRY_VERIFY(m_d->settled(1));
-        m_d->fake().fail(u"deleteAccount"_qs,
+        show(u"SettingsPage"_qs);
+        QVERIFY(nav()->open(u"/sessions"_qs));
+        fake().answer(u"sessions"_qs, QList<DeviceSession>{});
+        QTRY_VERIFY(settled(2));
+        nav()->back();
+        QTRY_VERIFY(settled(1));
+        fake().fail(u"deleteAccount"_qs,
                          ApiException(ApiErrorKind::unknown, u"Server xatosi"_qs, 500));
-        QObject *dialog = m_d->find<QObject>("deleteDialog");
-        m_d->click(m_d->find("deleteButton"));
+        QObject *dialog = byName<QObject>("deleteDialog");
+        click(byName("deleteButton"));
         QTRY_VERIFY(dialog->property("opened").toBool());
-        QTRY_VERIFY(m_d->find("deleteCancel", dialog)->hasActiveFocus());
+        QTRY_VERIFY(byName("deleteCancel", dialog)->hasActiveFocus());
         if (way == 0)
-            m_d->click(m_d->find("deleteConfirm", dialog));
+            click(byName("deleteConfirm", dialog));
         else if (way == 1)
-            m_d->key(Qt::Key_Escape);
+            key(Qt::Key_Escape);
         else if (way == 2)
-            m_d->clickAt(QPoint(5, 5));
+            clickAt(QPoint(5, 5));
         else if (way == 3)
-            m_d->click(m_d->find("deleteCancel", dialog));
+            click(byName("deleteCancel", dialog));
         else
-            m_d->key(Qt::Key_Return);
+            key(Qt::Key_Return);
         QTRY_VERIFY(!dialog->property("visible").toBool());
         if (deletes) {
             // Refused, but the token is gone: the error, then the login.
-            QTRY_COMPARE(m_d->nav()->currentRoute(), u"/login"_qs);
-            QCOMPARE(m_d->nav()->depth(), 1);
+            QTRY_COMPARE(nav()->currentRoute(), u"/login"_qs);
+            QCOMPARE(nav()->depth(), 1);
             QCOMPARE(Messages::instance().text(), u"Server xatosi"_qs);
         } else {
             QTest::qWait(50);
-            QCOMPARE(m_d->nav()->depth(), 1);
-            QCOMPARE(m_d->top()->objectName(), u"settingsPage"_qs);
+            QCOMPARE(nav()->depth(), 1);
+            QCOMPARE(top()->objectName(), u"settingsPage"_qs);
         }
-        QCOMPARE(m_d->fake().count(u"deleteAccount"_qs), deletes ? 1 : 0);
+        QCOMPARE(fake().count(u"deleteAccount"_qs), deletes ? 1 : 0);
     }
 
     void onlyTheCurrentDeviceHasNoSignOut()
     {
-        m_d->fake().answer(u"sessions"_qs,
+        fake().answer(u"sessions"_qs,
                            QList<DeviceSession>{device(u"1"_qs, u"Zelvaro mobil"_qs, true),
                                                 device(u"2"_qs, u"Ikkinchi"_qs, true)});
-        QVERIFY(m_d->show(u"SessionsPage"_qs));
-        QTRY_VERIFY(m_d->find<QObject>("sessionsView")->property("done").toBool());
-        QVERIFY(findByText(m_d->top(), u"Joriy"_qs));
+        show(u"SessionsPage"_qs);
+        QTRY_VERIFY(byName<QObject>("sessionsView")->property("done").toBool());
+        QVERIFY(findByText(top(), u"Joriy"_qs));
         QVERIFY(!shown("revokeButton"));
     }
 
     void emptyListShowsItsState()
     {
-        m_d->fake().answer(u"sessions"_qs, QList<DeviceSession>{});
-        QVERIFY(m_d->show(u"SessionsPage"_qs));
+        fake().answer(u"sessions"_qs, QList<DeviceSession>{});
+        show(u"SessionsPage"_qs);
         QTRY_VERIFY(shown("sessionsEmpty"));
-        QVERIFY(findByText(m_d->top(), u"Qurilmalar yo'q"_qs));
+        QVERIFY(findByText(top(), u"Qurilmalar yo'q"_qs));
     }
 
     void signingAnotherDeviceOut_data()
@@ -215,33 +204,33 @@ private slots:
     void signingAnotherDeviceOut()
     {
         QFETCH(int, way);
-        FakeRepository &fake = m_d->fake();
+        FakeRepository &fake = host().repository();
         fake.answer(u"sessions"_qs,
                     QList<DeviceSession>{device(u"1"_qs, u"Zelvaro mobil"_qs, true),
                                          device(u"7"_qs, u"Qurilma"_qs, false, std::nullopt)});
         fake.answer(u"sessions"_qs,
                     QList<DeviceSession>{device(u"1"_qs, u"Zelvaro mobil"_qs, true)});
         fake.answer(u"revokeSession"_qs);
-        QVERIFY(m_d->show(u"SessionsPage"_qs));
+        show(u"SessionsPage"_qs);
         QTRY_VERIFY(shown("revokeButton"));
-        QObject *dialog = m_d->find<QObject>("revokeDialog");
-        m_d->click(m_d->findShown("revokeButton"));
+        QObject *dialog = byName<QObject>("revokeDialog");
+        click(shownByName("revokeButton"));
         QTRY_VERIFY(dialog->property("opened").toBool());
         QCOMPARE(dialog->property("text").toString(), u"\"Qurilma\" qurilmasidan chiqasizmi?"_qs);
         QCOMPARE(dialog->property("title").toString(), u"Qurilmadan chiqarish"_qs);
         if (way == 0)
-            m_d->click(m_d->find("revokeYes", dialog));
+            click(byName("revokeYes", dialog));
         else if (way == 1)
-            m_d->click(m_d->find("revokeNo", dialog));
+            click(byName("revokeNo", dialog));
         else if (way == 2)
-            m_d->key(Qt::Key_Escape);
+            key(Qt::Key_Escape);
         else
-            m_d->clickAt(QPoint(5, 5));
+            clickAt(QPoint(5, 5));
         QTRY_VERIFY(!dialog->property("visible").toBool());
         if (way == 0) {
             QTRY_COMPARE(fake.count(u"sessions"_qs), 2);
             QCOMPARE(fake.lastArguments(u"revokeSession"_qs), QVariantList{u"7"_qs});
-            QTRY_VERIFY(m_d->find<QObject>("sessionsView")->property("done").toBool());
+            QTRY_VERIFY(byName<QObject>("sessionsView")->property("done").toBool());
             QVERIFY(!shown("revokeButton"));
         } else {
             QTest::qWait(50);
@@ -252,14 +241,8 @@ private slots:
 
     void looks_data()
     {
-        QTest::addColumn<QString>("shot");
-        QTest::addColumn<bool>("dark");
-        for (const char *shot : {"settings", "settings-busy-push", "settings-delete-dialog",
-                                 "sessions", "sessions-dialog", "sessions-empty",
-                                 "sessions-error"}) {
-            for (const bool dark : {false, true})
-                QTest::addRow("%s %s", shot, dark ? "dark" : "light") << QString::fromLatin1(shot) << dark;
-        }
+        addLookRows({"settings", "settings-busy-push", "settings-delete-dialog", "sessions",
+                     "sessions-dialog", "sessions-empty", "sessions-error"});
     }
     void looks()
     {
@@ -267,18 +250,18 @@ private slots:
         QFETCH(bool, dark);
         ThemeController::instance().set(dark ? ThemeController::Mode::dark
                                              : ThemeController::Mode::light);
-        FakeRepository &fake = m_d->fake();
+        FakeRepository &fake = host().repository();
         if (shot.startsWith(u"settings"_qs)) {
-            QVERIFY(m_d->show(u"SettingsPage"_qs));
+            show(u"SettingsPage"_qs);
             AppConfigData config;
             config.push_enabled = true;
             config.support_email = u"yordam@zelvaro.uz"_qs;
             state()->setConfigSource([config] { return std::optional<AppConfigData>(config); });
             if (shot == u"settings-busy-push") {
                 fake.answer(u"registerDevice"_qs, 10s);
-                m_d->click(m_d->find("pushLine")->property("switchItem").value<QQuickItem *>());
+                click(byName("pushLine")->property("switchItem").value<QQuickItem *>());
             } else if (shot == u"settings-delete-dialog") {
-                m_d->click(m_d->find("deleteButton"));
+                click(byName("deleteButton"));
             }
         } else {
             if (shot == u"sessions-error")
@@ -290,14 +273,14 @@ private slots:
                             QList<DeviceSession>{device(u"1"_qs, u"Zelvaro mobil"_qs, true),
                                                  device(u"2"_qs, u"Windows noutbuk"_qs, false),
                                                  device(u"3"_qs, u"Qurilma"_qs, false, std::nullopt)});
-            QVERIFY(m_d->show(u"SessionsPage"_qs));
+            show(u"SessionsPage"_qs);
             if (shot == u"sessions-dialog") {
                 QTRY_VERIFY(shown("revokeButton"));
-                m_d->click(m_d->findShown("revokeButton"));
+                click(shownByName("revokeButton"));
             }
         }
         QTest::qWait(400);
-        m_d->shoot(shot, dark);
+        shoot(shot, dark);
     }
 };
 

@@ -1,88 +1,27 @@
 // The home shell in a real window over the fake repository: the five tab
 // slots, the bar, its keyboard use, and the update gate in front of it all.
-#include "ScreenHost.h"
+#include "ScreenTest.h"
 
 #include "app/AppConfigStore.h"
-#include "app/Navigator.h"
 #include "features/shell/HomeShellState.h"
 #include "features/shell/NavLook.h"
 
-#include <QAccessible>
 #include <QPointer>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
 
-namespace {
+using namespace ScreenSearch;
 
-QStringList g_warnings;
-
-void collect(QtMsgType type, const QMessageLogContext &, const QString &message)
-{
-    if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg)
-        g_warnings.append(message);
-}
-
-// Through the visual tree: a Repeater's items need not be object children.
-QQuickItem *find(QQuickItem *root, const QString &name)
-{
-    if (!root)
-        return nullptr;
-    for (QQuickItem *child : root->childItems()) {
-        if (child->objectName() == name)
-            return child;
-        if (QQuickItem *found = find(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-QString accessibleName(QQuickItem *item)
-{
-    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(item);
-    return iface ? iface->text(QAccessible::Name) : QString();
-}
-
-} // namespace
-
-class ShellScreensTest : public QObject
+class ShellScreensTest : public ScreenTest
 {
     Q_OBJECT
 
-    std::unique_ptr<ScreenHost> m_host;
-
-    QQuickWindow *window() const { return m_host->window(); }
-    Navigator *nav() const { return m_host->navigator(); }
-    QQuickItem *top() const
-    {
-        return nav()->stack()->property("currentItem").value<QQuickItem *>();
-    }
     HomeShellState *state() const { return top()->findChild<HomeShellState *>(); }
     QQuickItem *button(int index) const { return find(top(), u"navButton"_qs + QString::number(index)); }
     QQuickItem *tabSlot(int index) const { return find(top(), u"tabSlot"_qs + QString::number(index)); }
 
-    void showShell()
-    {
-        QVERIFY2(m_host->load(u"HomeShell"_qs), qPrintable(m_host->errors().join('\n')));
-        window()->show();
-        window()->requestActivate();
-        QVERIFY(QTest::qWaitForWindowActive(window()));
-    }
-    void settle(int depth)
-    {
-        QTRY_COMPARE(nav()->depth(), depth);
-        QTRY_VERIFY(!nav()->stack()->property("busy").toBool());
-    }
-    void click(QQuickItem *item)
-    {
-        QVERIFY(item);
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(window(), Qt::LeftButton, {}, centre.toPoint());
-    }
-    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QTest::keyClick(window(), k, modifiers);
-    }
+    void showShell() { show(u"HomeShell"_qs); }
     // The one visible slot, or -1.
     int visibleSlot() const
     {
@@ -95,24 +34,6 @@ class ShellScreensTest : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        qInstallMessageHandler(collect);
-        QAccessible::setActive(true);
-    }
-
-    void init()
-    {
-        g_warnings.clear();
-        m_host = std::make_unique<ScreenHost>();
-    }
-
-    void cleanup()
-    {
-        m_host.reset();
-        QVERIFY2(g_warnings.isEmpty(), qPrintable(g_warnings.join('\n')));
-    }
-
     void fiveSlotsAreCreatedTogetherAndKept()
     {
         showShell();
@@ -226,7 +147,7 @@ private slots:
         QVERIFY(!find(top(), u"shellBody"_qs)->isVisible());
         QVERIFY(!find(top(), u"bottomNav"_qs)->isVisible());
         QVERIFY(!tabSlot(0));
-        QCOMPARE(m_host->repository().calls().size(), 0);
+        QCOMPARE(fake().calls().size(), 0);
         key(Qt::Key_2, Qt::ControlModifier);
         QCOMPARE(state()->currentIndex(), 0);
     }

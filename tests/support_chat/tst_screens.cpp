@@ -1,14 +1,12 @@
 // The support chat in a real window over the fake repository: the empty
 // state, bubbles and notes, the composer's keys, and the error view.
-#include "../dashboard/ScreenTestKit.h"
+#include "ScreenTest.h"
 
 #include "features/support/SupportPageState.h"
 
 #include <QTest>
 
-#include <memory>
-
-using namespace ScreenTestKit;
+using namespace ScreenSearch;
 
 namespace {
 
@@ -24,65 +22,36 @@ SupportMessage message(const QString &senderType, const QString &body)
 
 } // namespace
 
-class SupportScreensTest : public QObject
+class SupportScreensTest : public ScreenTest
 {
     Q_OBJECT
 
-    std::unique_ptr<ScreenHost> m_host;
-
-    QQuickWindow *window() const { return m_host->window(); }
-    Navigator *nav() const { return m_host->navigator(); }
-    FakeRepository &fake() { return m_host->repository(); }
-    SupportPageState *state() { return top(nav())->findChild<SupportPageState *>(); }
-
-    void show()
-    {
-        QVERIFY2(m_host->load(u"SupportPage"_qs), qPrintable(m_host->errors().join('\n')));
-        window()->show();
-        window()->requestActivate();
-        QVERIFY(QTest::qWaitForWindowActive(window()));
-    }
+    SupportPageState *state() { return top()->findChild<SupportPageState *>(); }
 
 private slots:
-    void initTestCase()
-    {
-        qInstallMessageHandler(collect);
-        QAccessible::setActive(true);
-    }
-    void init()
-    {
-        warnings().clear();
-        m_host = std::make_unique<ScreenHost>();
-    }
-    void cleanup()
-    {
-        m_host.reset();
-        QVERIFY2(warnings().isEmpty(), qPrintable(warnings().join('\n')));
-    }
-
     void enterSendsAndShiftEnterStartsANewLine()
     {
         fake().answer(u"supportMessages"_qs, QList<SupportMessage>{});
         fake().answer(u"sendSupportMessage"_qs, message(u"user"_qs, u"ab\ncd"_qs));
-        show();
-        QTRY_VERIFY(textItem(top(nav()), u"Hali xabarlar yo'q"_qs));
-        QVERIFY(textItem(top(nav()), u"Savolingizni yozing."_qs));
-        QVERIFY(textItem(top(nav()), u"Qo'llab-quvvatlash"_qs));
-        QQuickItem *field = find(top(nav()), u"composerField"_qs);
+        show(u"SupportPage"_qs);
+        QTRY_VERIFY(textItem(top(), u"Hali xabarlar yo'q"_qs));
+        QVERIFY(textItem(top(), u"Savolingizni yozing."_qs));
+        QVERIFY(textItem(top(), u"Qo'llab-quvvatlash"_qs));
+        QQuickItem *field = find(top(), u"composerField"_qs);
         QTRY_VERIFY(field->hasActiveFocus());
         QCOMPARE(accessibleName(field), u"Xabar yozing…"_qs);
 
-        type(window(), u"ab"_qs);
+        type(u"ab"_qs);
         QTest::keyClick(window(), Qt::Key_Return, Qt::ShiftModifier);
-        type(window(), u"cd"_qs);
+        type(u"cd"_qs);
         QCOMPARE(state()->draft(), u"ab\ncd"_qs);
         QCOMPARE(fake().count(u"sendSupportMessage"_qs), 0);
         QTest::keyClick(window(), Qt::Key_Return);
         QCOMPARE(fake().lastArguments(u"sendSupportMessage"_qs), QVariantList{u"ab\ncd"_qs});
         QTRY_COMPARE(field->property("text").toString(), QString());
         // The empty state gives way to the one message.
-        QTRY_VERIFY(shown(find(top(nav()), u"messageList"_qs)));
-        QVERIFY(!shown(find(top(nav()), u"emptyState"_qs)));
+        QTRY_VERIFY(shown(find(top(), u"messageList"_qs)));
+        QVERIFY(!shown(find(top(), u"emptyState"_qs)));
     }
 
     void bubblesKeepToThreeQuartersAndNotesAreCentred()
@@ -92,12 +61,12 @@ private slots:
                       QList<SupportMessage>{message(u"system"_qs, u"Suhbat boshlandi"_qs),
                                             message(u"staff"_qs, longText),
                                             message(u"user"_qs, u"Ha"_qs)});
-        show();
-        QTRY_VERIFY(shown(find(top(nav()), u"messageList"_qs)));
-        QTRY_VERIFY(textItem(top(nav()), u"Suhbat boshlandi"_qs));
+        show(u"SupportPage"_qs);
+        QTRY_VERIFY(shown(find(top(), u"messageList"_qs)));
+        QTRY_VERIFY(textItem(top(), u"Suhbat boshlandi"_qs));
         // The note has no sender line; the two bubbles have theirs.
-        QCOMPARE(texts(top(nav())).count(u"Operator · 10:15"_qs), 2);
-        const QList<QQuickItem *> bubbles = findAll(top(nav()), u"bubble"_qs);
+        QCOMPARE(texts(top()).count(u"Operator · 10:15"_qs), 2);
+        const QList<QQuickItem *> bubbles = findAll(top(), u"bubble"_qs);
         QList<QQuickItem *> visible;
         for (QQuickItem *b : bubbles) {
             if (shown(b))
@@ -110,7 +79,7 @@ private slots:
         // A short text gives a narrow bubble, on the right.
         QVERIFY(visible[1]->width() < 100);
         QCOMPARE(visible[1]->x() + visible[1]->width(), column);
-        QQuickItem *note = find(top(nav()), u"systemNote"_qs);
+        QQuickItem *note = find(top(), u"systemNote"_qs);
         QVERIFY(shown(note));
         QCOMPARE(note->x() + note->width() / 2, note->parentItem()->width() / 2);
     }
@@ -123,12 +92,12 @@ private slots:
                       QList<SupportMessage>{message(u"system"_qs, u"Suhbat boshlandi"_qs),
                                             message(u"staff"_qs, u"Salom"_qs),
                                             message(u"user"_qs, u"Rahmat"_qs)});
-        show();
-        QQuickItem *list = find(top(nav()), u"messageList"_qs);
+        show(u"SupportPage"_qs);
+        QQuickItem *list = find(top(), u"messageList"_qs);
         QTRY_VERIFY(shown(list));
         QTest::qWait(400); // the glide to the end takes 250 ms
         for (const QString &text : {u"Suhbat boshlandi"_qs, u"Rahmat"_qs}) {
-            QQuickItem *item = textItem(top(nav()), text);
+            QQuickItem *item = textItem(top(), text);
             QVERIFY2(item, qPrintable(text));
             const QRectF inList = item->mapRectToItem(list, item->boundingRect());
             QVERIFY2(inList.top() >= 0 && inList.bottom() <= list->height(), qPrintable(text));
@@ -139,12 +108,12 @@ private slots:
     {
         fake().fail(u"supportMessages"_qs, ApiException::network());
         fake().answer(u"supportMessages"_qs, QList<SupportMessage>{message(u"staff"_qs, u"Salom"_qs)});
-        show();
-        QTRY_VERIFY(shown(find(top(nav()), u"errorView"_qs)));
-        QVERIFY(!shown(find(top(nav()), u"loadingSpinner"_qs)));
-        click(window(), textItem(top(nav()), u"Qayta urinish"_qs));
-        QTRY_VERIFY(textItem(top(nav()), u"Salom"_qs));
-        QVERIFY(textItem(top(nav()), u"Operator · 10:15"_qs));
+        show(u"SupportPage"_qs);
+        QTRY_VERIFY(shown(find(top(), u"errorView"_qs)));
+        QVERIFY(!shown(find(top(), u"loadingSpinner"_qs)));
+        click(textItem(top(), u"Qayta urinish"_qs));
+        QTRY_VERIFY(textItem(top(), u"Salom"_qs));
+        QVERIFY(textItem(top(), u"Operator · 10:15"_qs));
     }
 
     void theButtonSpinsWhileSending()
@@ -152,12 +121,12 @@ private slots:
         using namespace std::chrono_literals;
         fake().answer(u"supportMessages"_qs, QList<SupportMessage>{});
         fake().answer(u"sendSupportMessage"_qs, message(u"user"_qs, u"x"_qs), 150ms);
-        show();
+        show(u"SupportPage"_qs);
         QTRY_VERIFY(!state()->loading());
         state()->setDraft(u"x"_qs);
-        QQuickItem *button = find(top(nav()), u"sendButton"_qs);
+        QQuickItem *button = find(top(), u"sendButton"_qs);
         QCOMPARE(accessibleName(button), u"Yuborish"_qs);
-        click(window(), button);
+        click(button);
         QVERIFY(!button->isEnabled());
         QVERIFY(shown(find(button, u"sendSpinner"_qs)));
         QTRY_VERIFY(button->isEnabled());
