@@ -2,8 +2,8 @@
 app talks to the demo server through the fault proxy of tests/support, which
 cuts the server off for 10 s in the middle of the test, loses one reply after
 the server stored the answer, answers one request with 503 in the server's
-place, and makes the last answers 2 s slow, so "Yakunlash" is pressed while
-answers still wait. F5 during the test loads nothing again. The server's own
+place, and makes the server slow (2 s an answer, 5 s for the last one), so
+"Yakunlash" is pressed while an answer still waits. F5 during the test loads nothing again. The server's own
 record of the session then shows every choice arrived before the finish, in
 the order chosen with the latest choice of each question last, and the shown
 result counts all of them.
@@ -22,6 +22,8 @@ from zelvaro_atspi import App, DemoServer, HarnessError, log, reveal, run, serve
 
 ANSWER = r"/answer$"          # a path, to the proxy
 STORED = r"/answer 200$"      # a line of the server's log
+# Qt 6.4 tells AT-SPI an option card is a push button.
+OPTION = "push button"
 OUTAGE = 10.0
 
 
@@ -63,7 +65,7 @@ def test():
 
         def choose(question, index):
             option = question["options"][index]
-            app.press("radio button", option["text"])
+            app.press(OPTION, option["text"])
             pressed.append((question["id"], option["id"]))
 
         def move_on(position):
@@ -80,7 +82,7 @@ def test():
         time.sleep(1.0)
         check(len(server.requests(r"^GET /api/v1/sessions/" + session + " ")) == loads,
               "F5 or Ctrl+R loaded the running test again")
-        check(app.find("radio button", singles[0]["options"][1]["text"]).checked(),
+        check(app.find(OPTION, singles[0]["options"][1]["text"]).checked(),
               "the choice is gone after F5")
 
         # The server cut off: the changed choice and the next two wait.
@@ -98,9 +100,11 @@ def test():
         stored_before = len(server.requests(STORED))
         server.wait_request(STORED, timeout=20, count=stored_before + 1)
 
-        # A slow server, and the finish pressed while answers wait.
+        # A slow server, and the finish pressed while the last answer waits.
         proxy.delay(2.0, ANSWER)
         move_on(4)
+        proxy.clear()
+        proxy.delay(5.0, ANSWER, count=1)
         choose(singles[3], 0)
         move_on(5)
         finish_pressed = time.monotonic()
