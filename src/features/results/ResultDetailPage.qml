@@ -12,7 +12,7 @@ FocusScope {
     id: page
     objectName: "resultDetailPage"
 
-    required property int sessionId
+    required property double sessionId
 
     // The frame does not hand the focus to a new screen; Tab starts here.
     T.StackView.onActivated: page.forceActiveFocus()
