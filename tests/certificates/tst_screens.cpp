@@ -208,6 +208,52 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), pdf);
     }
+
+    // Saving over a file that is there asks first; only "Almashtirish"
+    // replaces it.
+    void savingOverAFileAsksFirst_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::newRow("replace") << QByteArray("replaceFileButton");
+        QTest::newRow("keep") << QByteArray("keepFileButton");
+        QTest::newRow("escape") << QByteArray();
+    }
+    void savingOverAFileAsksFirst()
+    {
+        QFETCH(QByteArray, answer);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"sertifikat.pdf"_qs);
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("eski") == 4);
+        old.close();
+        fake().answer(u"certificatePdf"_qs, pdf);
+        show(u"CertificateDetailPage"_qs, {{u"certificate"_qs, QVariant::fromValue(certificate(false))}});
+        QQuickItem *button = find(top(), "downloadButton");
+        QTRY_VERIFY(button->hasActiveFocus());
+        QTest::keyClick(window(), Qt::Key_Return);
+        auto *saveDialog = find<QObject>(top(), "saveDialog");
+        QTRY_VERIFY(saveDialog->property("visible").toBool());
+        saveDialog->setProperty("selectedFile", QUrl::fromLocalFile(path));
+        QMetaObject::invokeMethod(saveDialog, "accept");
+
+        auto *question = find<QObject>(top(), "overwriteDialog");
+        QTRY_VERIFY(question->property("opened").toBool());
+        QCOMPARE(question->property("text").toString(),
+                 u"\"sertifikat.pdf\" fayli allaqachon bor. Uning o'rniga yozilsinmi?"_qs);
+        QVERIFY(!button->isEnabled());
+        QQuickItem *content = question->property("contentItem").value<QQuickItem *>();
+        if (answer.isEmpty())
+            QTest::keyClick(window(), Qt::Key_Escape);
+        else
+            click(find(content, answer.constData()));
+        QTRY_VERIFY(!question->property("visible").toBool());
+        QTRY_VERIFY(button->isEnabled());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const bool replaced = answer == "replaceFileButton";
+        QCOMPARE(file.readAll(), replaced ? pdf : QByteArray("eski"));
+        QCOMPARE(Messages::instance().isShown(), replaced);
+    }
 };
 
 QTEST_MAIN(CertificatesScreensTest)
