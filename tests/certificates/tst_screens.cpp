@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -221,8 +222,19 @@ private slots:
     void savingOverAFileAsksFirst()
     {
         QFETCH(QByteArray, answer);
-        QTemporaryDir dir;
-        const QString path = dir.filePath(u"sertifikat.pdf"_qs);
+        // The save dialog opens in the home folder here (no Downloads or
+        // Documents in it), proposing a name that is already taken.
+        QTemporaryDir home;
+        const QByteArray realHome = qgetenv("HOME");
+        const QByteArray realConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", QFile::encodeName(home.path()));
+        qunsetenv("XDG_CONFIG_HOME");
+        const auto restore = qScopeGuard([&] {
+            qputenv("HOME", realHome);
+            if (!realConfig.isEmpty())
+                qputenv("XDG_CONFIG_HOME", realConfig);
+        });
+        const QString path = home.filePath(u"ZV-2026-0041.pdf"_qs);
         QFile old(path);
         QVERIFY(old.open(QIODevice::WriteOnly) && old.write("eski") == 4);
         old.close();
@@ -233,13 +245,13 @@ private slots:
         QTest::keyClick(window(), Qt::Key_Return);
         auto *saveDialog = find<QObject>(top(), "saveDialog");
         QTRY_VERIFY(saveDialog->property("visible").toBool());
-        saveDialog->setProperty("selectedFile", QUrl::fromLocalFile(path));
+        QCOMPARE(saveDialog->property("selectedFile").toUrl(), QUrl::fromLocalFile(path));
         QMetaObject::invokeMethod(saveDialog, "accept");
 
         auto *question = find<QObject>(top(), "overwriteDialog");
         QTRY_VERIFY(question->property("opened").toBool());
         QCOMPARE(question->property("text").toString(),
-                 u"\"sertifikat.pdf\" fayli allaqachon bor. Uning o'rniga yozilsinmi?"_qs);
+                 u"\"ZV-2026-0041.pdf\" fayli allaqachon bor. Uning o'rniga yozilsinmi?"_qs);
         QVERIFY(!button->isEnabled());
         QQuickItem *content = question->property("contentItem").value<QQuickItem *>();
         if (answer.isEmpty())

@@ -573,11 +573,14 @@ private slots:
         QFETCH(bool, dark);
         ThemeController::instance().set(dark ? ThemeController::Mode::dark : ThemeController::Mode::light);
         FakeRepository &fake = m_host->repository();
+        // The stored region's districts, then a failure for the new region
+        // and another for the retry (show() scripts the rest).
+        fake.answer(u"districts"_qs, QList<NamedRef>{ref(11, u"Yunusobod tumani"_qs)});
+        fake.fail(u"districts"_qs, ApiException::network());
+        fake.fail(u"districts"_qs, ApiException(ApiErrorKind::serviceUnavailable, u"Ro'yxat vaqtincha yo'q"_qs, 503));
+        fake.answer(u"saveProfile"_qs, CvProfile{});
         show(sample(), true);
         QTRY_COMPARE(form()->quarters()->total(), 1);
-        fake.fail(u"districts"_qs, ApiException::network());
-        fake.answer(u"districts"_qs, QList<NamedRef>{ref(21, u"Urgut tumani"_qs)});
-        fake.answer(u"saveProfile"_qs, CvProfile{});
         form()->chooseRegion(2);
         QQuickItem *district = item("districtPicker");
         QQuickItem *errorLine = findItem(district, u"pickerLoadError"_qs);
@@ -596,11 +599,14 @@ private slots:
                 u"profile-edit-picker-error"_qs + (dark ? u"-dark.png"_qs : u"-light.png"_qs))));
         }
 
+        // The retry asks again and shows what this answer said.
         click(retry);
-        QTRY_COMPARE(form()->districts()->total(), 1);
-        QVERIFY(!errorLine->isVisible());
+        QTRY_VERIFY(hasText(errorLine, u"Ro'yxat vaqtincha yo'q"_qs));
+        QCOMPARE(fake.count(u"districts"_qs), 3);
+        // Nothing to choose from: the save goes out all the same.
         click(item("saveButton"));
         QTRY_COMPARE(fake.count(u"saveProfile"_qs), 1);
+        QTRY_COMPARE(nav()->depth(), 1);
         ThemeController::instance().set(ThemeController::Mode::light);
     }
 
