@@ -209,11 +209,8 @@ QCoro::Task<ApiClient::Answer> ApiClient::send(QNetworkRequest request, QByteArr
         throw ApiException(ApiErrorKind::unknown, tooLargeMessage());
     Answer answer;
     const QVariant status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    // A server may refuse an upload before reading it (413) and close the
-    // connection while the body still goes out: its answer stands.
-    const bool refusedUpload = multipart && status.isValid() && status.toInt() >= 400;
-    // Otherwise a transfer that broke after the headers is no answer at all.
-    if (timedOut || !status.isValid() || (isTransportFailure(raw->error()) && !refusedUpload))
+    // A transfer that broke after the headers is no answer at all.
+    if (timedOut || !status.isValid() || isTransportFailure(raw->error()))
         co_return answer;
     received += raw->read(bounds.maxBytes + 1 - received.size());
     if (received.size() > bounds.maxBytes)
