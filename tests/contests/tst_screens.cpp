@@ -623,6 +623,38 @@ private slots:
         QCOMPARE(fake().lastArguments(u"answerQuestion"_qs).at(0).toLongLong(), big);
         QCOMPARE(fake().lastArguments(u"finishSession"_qs).at(0).toLongLong(), big);
     }
+
+    // A description longer than the card's first lines can be read whole.
+    void aLongDescriptionOpensInPlace()
+    {
+        Contest c = contest(7, u"Bosh hisobchi"_qs);
+        QStringList lines;
+        for (int i = 1; i <= 12; ++i)
+            lines.append(u"%1. Talab: oliy ma'lumot va kamida uch yillik tajriba."_qs.arg(i));
+        c.description = lines.join(u'\n');
+        Contest brief = contest(8, u"Kotib"_qs);
+        brief.description = u"Qisqa tavsif."_qs;
+        fake().answer(u"contests"_qs, QList<Contest>{c, brief});
+        show(u"ContestsPage"_qs);
+        QTRY_VERIFY(find(top(), u"contestCard8"_qs));
+        QQuickItem *card = find(top(), u"contestCard7"_qs);
+        QQuickItem *description = find(card, u"contestDescription"_qs);
+        QQuickItem *toggle = find(card, u"descriptionToggle"_qs);
+        QTRY_VERIFY(toggle->isVisible());
+        QVERIFY(description->property("truncated").toBool());
+        QCOMPARE(toggle->property("text").toString(), u"Batafsil"_qs);
+        // A short one has nothing to open.
+        QVERIFY(!find(find(top(), u"contestCard8"_qs), u"descriptionToggle"_qs)->isVisible());
+
+        click(toggle);
+        QTRY_VERIFY(!description->property("truncated").toBool());
+        QCOMPARE(description->property("lineCount").toInt(), 12);
+        QCOMPARE(toggle->property("text").toString(), u"Yig'ish"_qs);
+        shot(u"contests-description-open"_qs);
+        toggle->forceActiveFocus();
+        key(Qt::Key_Return);
+        QTRY_VERIFY(description->property("truncated").toBool());
+    }
 };
 
 QTEST_MAIN(ContestsScreensTest)

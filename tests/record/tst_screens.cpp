@@ -187,6 +187,9 @@ private slots:
         QTRY_VERIFY(m_d->settled(2));
         m_d->find("field_phone", m_d->top())->setProperty("text", u"123"_qs);
         m_d->key(Qt::Key_Left, Qt::AltModifier);
+        QObject *dialog = m_d->find<QObject>("leaveDialog");
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        m_d->click(m_d->find("leaveButton", dialog));
         QTRY_VERIFY(m_d->settled(1));
         QCOMPARE(m_d->fake().count(u"record"_qs), 1);
         QCOMPARE(m_d->fake().count(u"proposeRecordChange"_qs), 0);
@@ -226,6 +229,72 @@ private slots:
         }
         QTest::qWait(400);
         m_d->shoot(shot, dark);
+    }
+
+    // Back with something typed asks as the profile editor does; staying
+    // keeps the text, leaving drops it; an untouched form leaves at once.
+    void leavingTheProposalAsksFirst_data()
+    {
+        QTest::addColumn<QString>("answer"); // how the question is answered
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("stay") << u"stayButton"_qs << false;
+        QTest::newRow("escape") << u"escape"_qs << true;
+        QTest::newRow("leave") << u"leaveButton"_qs << false;
+    }
+    void leavingTheProposalAsksFirst()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, dark);
+        ThemeController::instance().set(dark ? ThemeController::Mode::dark : ThemeController::Mode::light);
+        showRecord(data());
+        m_d->click(m_d->find("proposeButton"));
+        QTRY_VERIFY(m_d->settled(2));
+        QQuickItem *form = m_d->top();
+        m_d->find("field_graduated", form)->setProperty("text", u"TDTU, 2012"_qs);
+        m_d->click(m_d->find("backButton", form));
+        QObject *dialog = m_d->find<QObject>("leaveDialog", form);
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        QCOMPARE(dialog->property("text").toString(), u"O'zgarishlar saqlanmadi. Chiqasizmi?"_qs);
+        QCOMPARE(m_d->find("stayButton", dialog)->property("text").toString(), u"Qolish"_qs);
+        QCOMPARE(m_d->find("leaveButton", dialog)->property("text").toString(), u"Chiqish"_qs);
+        QTest::qWait(300);
+        m_d->shoot(u"record-propose-leave"_qs, dark);
+        if (answer == u"escape")
+            m_d->key(Qt::Key_Escape);
+        else
+            m_d->click(m_d->find(answer.toLatin1().constData(), dialog));
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+        if (answer == u"leaveButton") {
+            QTRY_VERIFY(m_d->settled(1));
+            QCOMPARE(m_d->fake().count(u"proposeRecordChange"_qs), 0);
+        } else {
+            QCOMPARE(m_d->nav()->depth(), 2);
+            QCOMPARE(m_d->find("field_graduated", form)->property("text").toString(), u"TDTU, 2012"_qs);
+        }
+    }
+
+    // The schools field takes several lines: Enter starts a new one.
+    void graduatedTakesSeveralLines()
+    {
+        m_d->fake().answer(u"proposeRecordChange"_qs, PendingChange{});
+        showRecord(data());
+        m_d->click(m_d->find("proposeButton"));
+        QTRY_VERIFY(m_d->settled(2));
+        QQuickItem *form = m_d->top();
+        QQuickItem *field = m_d->find("field_graduated", form);
+        m_d->click(field);
+        QTRY_VERIFY(field->hasActiveFocus());
+        m_d->type(u"TDTU"_qs);
+        m_d->key(Qt::Key_Return);
+        m_d->type(u"TATU"_qs);
+        QCOMPARE(field->property("text").toString(), u"TDTU\nTATU"_qs);
+        QCOMPARE(m_d->nav()->depth(), 2);
+        QVERIFY(field->height() > 56);
+        m_d->click(m_d->find("sendButton", form));
+        QTRY_COMPARE(m_d->fake().count(u"proposeRecordChange"_qs), 1);
+        const RecordChanges expected{{u"graduated"_qs, u"TDTU\nTATU"_qs}};
+        QCOMPARE(m_d->fake().lastArguments(u"proposeRecordChange"_qs).value(0).value<RecordChanges>(),
+                 expected);
     }
 };
 

@@ -6,6 +6,8 @@
 #include "data/api/TokenStore.h"
 #include "data/models/JsonRead.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QHttpMultiPart>
 #include <QMimeDatabase>
 #include <QNetworkAccessManager>
@@ -274,8 +276,24 @@ QCoro::Task<QByteArray> ApiClient::getBytes(QString path)
     co_return answer.body;
 }
 
+QString ApiClient::unreadableFileMessage()
+{
+    return QStringLiteral("Faylni o'qib bo'lmadi");
+}
+
+QString ApiClient::fileTooLargeMessage()
+{
+    return QStringLiteral("Fayl hajmi %1 MB dan oshmasligi kerak").arg(ApiLimits::fileBytes / (1024 * 1024));
+}
+
 QCoro::Task<> ApiClient::postForm(QString path, FormFields fields, FormFile file)
 {
+    auto body = std::make_unique<QFile>(file.path);
+    if (!QFileInfo(file.path).isFile() || !body->open(QIODevice::ReadOnly))
+        throw ApiException(ApiErrorKind::unknown, unreadableFileMessage());
+    if (body->size() > ApiLimits::fileBytes)
+        throw ApiException(ApiErrorKind::unknown, fileTooLargeMessage());
+
     auto *multipart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
     for (const auto &[name, value] : fields) {
         QHttpPart part;
@@ -284,13 +302,17 @@ QCoro::Task<> ApiClient::postForm(QString path, FormFields fields, FormFile file
         part.setBody(value.toUtf8());
         multipart->append(part);
     }
+    const QString fileName = QFileInfo(file.path).fileName();
     QHttpPart filePart;
     filePart.setHeader(QNetworkRequest::ContentDispositionHeader,
                        "form-data; name=" + quotedParameter(file.fieldName)
-                           + "; filename=" + quotedParameter(file.fileName));
+                           + "; filename=" + quotedParameter(fileName));
     filePart.setHeader(QNetworkRequest::ContentTypeHeader,
-                       QMimeDatabase().mimeTypeForFileNameAndData(file.fileName, file.content).name());
-    filePart.setBody(file.content);
+                       QMimeDatabase().mimeTypeForFileNameAndData(fileName, body.get()).name());
+    // The part reads the file as the request goes out; the multipart, which
+    // lives as long as the reply, owns it.
+    filePart.setBodyDevice(body.get());
+    body.release()->setParent(multipart);
     multipart->append(filePart);
 
     const Answer answer = co_await send(request(path), "POST", {},

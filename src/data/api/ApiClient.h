@@ -22,12 +22,13 @@ class QNetworkAccessManager;
 class QNetworkRequest;
 class QHttpMultiPart;
 
-// One text part and one file part of a multipart upload.
+// One text part and one file part of a multipart upload. The file is read
+// from disk as it goes out, never whole into memory, and travels under its
+// own name (without folders).
 struct FormFile
 {
     QString fieldName;
-    QString fileName;
-    QByteArray content;
+    QString path;
 };
 using FormFields = QList<std::pair<QString, QString>>;
 
@@ -44,7 +45,8 @@ struct ApiTimeouts
 };
 
 // The most an answer may hold; beyond it the request fails and the
-// connection is dropped.
+// connection is dropped. A file sent may not exceed fileBytes either: it is
+// refused before anything goes out.
 struct ApiLimits
 {
     static constexpr qint64 jsonBytes = 8 * 1024 * 1024;
@@ -91,7 +93,11 @@ public:
     QCoro::Task<boost::json::object> patchJson(QString path, boost::json::object body);
     QCoro::Task<boost::json::object> deleteJson(QString path);
     QCoro::Task<QByteArray> getBytes(QString path);
+    // Fails before sending, without a status, when the file cannot be read
+    // or exceeds ApiLimits::fileBytes.
     QCoro::Task<> postForm(QString path, FormFields fields, FormFile file);
+    static QString unreadableFileMessage();
+    static QString fileTooLargeMessage();
 
     using Answer = ApiAnswer;
 
