@@ -62,6 +62,9 @@ public:
     // The save dialog's answers.
     Q_INVOKABLE void saveTo(const QUrl &file);
     Q_INVOKABLE void cancelSave();
+    // Tests answer the save dialog in advance: the file goes to path with no
+    // dialog. Never set in the product.
+    void setPresetSavePath(QString path) { m_presetSavePath = std::move(path); }
 
 Q_SIGNALS:
     void repositoryChanged();
@@ -79,4 +82,5 @@ private:
     Certificate m_certificate;
     bool m_busy = false;
     QByteArray m_bytes;
+    QString m_presetSavePath;
 };

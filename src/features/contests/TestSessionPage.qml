@@ -186,7 +186,7 @@ FocusScope {
         padding: 16
         checkable: false
         Accessible.role: Accessible.RadioButton
-        Accessible.name: label
+        Accessible.name: ServerText.forPlace(label, ServerText.Body)
         Accessible.checkable: true
         Accessible.checked: chosen
         Accessible.onPressAction: option.clicked()
@@ -219,7 +219,7 @@ FocusScope {
             }
             Text {
                 Layout.fillWidth: true
-                text: option.label
+                text: ServerText.forPlace(option.label, ServerText.Body)
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 font.family: AppTheme.fontFamily

@@ -26,6 +26,7 @@ Item {
     TextMetrics {
         id: natural
         font: body.font
+        place: ServerText.Message
         text: root.text
     }
 
@@ -53,6 +54,7 @@ Item {
             lineHeightMode: Text.ProportionalHeight
             lineHeight: root.lineHeight
             color: root.mine ? AppTheme.white : AppTheme.text
+            place: ServerText.Message
             text: root.text
         }
     }
