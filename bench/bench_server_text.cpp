@@ -1,8 +1,8 @@
 // The worst server texts the client may be sent (one answer's limit, 8 MiB,
 // with no break point, all line breaks, or scripts mixed letter by letter)
 // given to the shared text component in each of its places, as a screen
-// shows them: bounded, laid out and drawn in a window. Each iteration is what
-// the GUI thread spends from the text's arrival to the frame on screen.
+// shows them: bounded and laid out (serverTextLayout), and on to a frame read
+// back from the window (serverTextToFrame). CPU is the GUI thread's time.
 //
 //     with-display.sh build/dev/bench/zelvaro-bench-server-text
 #include "app/AppStartup.h"
@@ -63,6 +63,15 @@ struct Stage
     }
 
     void frame() { benchmark::DoNotOptimize(window.grabWindow()); }
+
+    // What the layout alone costs, before anything is drawn.
+    void layOut()
+    {
+        text->ensurePolished();
+        for (QQuickItem *item : text->childItems())
+            item->ensurePolished();
+        benchmark::DoNotOptimize(text->implicitHeight());
+    }
 };
 
 const QByteArray places[] = {
@@ -70,9 +79,18 @@ const QByteArray places[] = {
     "AppText { role: AppTheme.TitleMedium; width: 360; wrapMode: Text.Wrap; maximumLineCount: 2; elide: Text.ElideRight }",
     // A notification's or record's body, wrapped in a card.
     "AppText { width: 560; wrapMode: Text.Wrap }",
-    // A chat bubble's message.
-    "AppText { place: ServerText.Message; width: 460; wrapMode: Text.Wrap }",
+    // A message in the support chat or from the assistant, in its bubble.
+    "SupportChatBubble { width: 560; maxWidth: 440 }",
 };
+
+void label(benchmark::State &state, Stage &stage, const QString &text)
+{
+    state.SetLabel(QStringLiteral("%1 UTF-16 units in, %2 laid out, %3 high")
+                       .arg(text.size())
+                       .arg(stage.text->property("shownText").toString().size())
+                       .arg(stage.text->implicitHeight())
+                       .toStdString());
+}
 
 void serverTextToFrame(benchmark::State &state)
 {
@@ -86,20 +104,34 @@ void serverTextToFrame(benchmark::State &state)
         stage.text->setProperty("text", text);
         stage.frame();
     }
-    state.SetLabel(QStringLiteral("%1 UTF-16 units in, %2 laid out, %3 lines")
-                       .arg(text.size())
-                       .arg(stage.text->property("shownText").toString().size())
-                       .arg(stage.text->property("lineCount").toInt())
-                       .toStdString());
+    label(state, stage, text);
+}
+
+void serverTextLayout(benchmark::State &state)
+{
+    Stage stage(places[state.range(0)]);
+    const QString &text = worstText(int(state.range(1)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        stage.text->setProperty("text", QString());
+        stage.layOut();
+        state.ResumeTiming();
+        stage.text->setProperty("text", text);
+        stage.layOut();
+    }
+    label(state, stage, text);
 }
 
 } // namespace
 
+BENCHMARK(serverTextLayout)
+    ->ArgNames({"place", "text"})
+    ->ArgsProduct({{0, 1, 2}, {0, 1, 2}})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(serverTextToFrame)
     ->ArgNames({"place", "text"})
     ->ArgsProduct({{0, 1, 2}, {0, 1, 2}})
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

@@ -23,7 +23,7 @@ public:
 
     static constexpr qsizetype titleLimit = 300;
     static constexpr qsizetype bodyLimit = 5000;
-    static constexpr qsizetype messageLimit = 20000;
+    static constexpr qsizetype messageLimit = 10000;
     // Combining marks kept on one base character.
     static constexpr int marksPerBase = 4;
 
