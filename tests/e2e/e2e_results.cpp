@@ -3,7 +3,7 @@
 // clicks the first certificate and presses "PDF yuklab olish" (Enter: the
 // detail starts with the focus on it). The save dialog opens in the
 // Downloads folder of a home of the test's own with the proposed name, and
-// Enter takes it; the file written there must equal, byte for byte, the PDF
+// its accepting button takes it; the file written there must equal, byte for byte, the PDF
 // the server sends for that certificate.
 #include "e2e_results_pointer.h"
 #include "e2e_xinput.h"
@@ -181,7 +181,9 @@ private slots:
         QVERIFY(serverLogged("GET /api/v1/certificates/1/download 200"));
         QTest::qWait(1500);
         keep(u"certificate-save-dialog"_qs);
-        m_input.enter();
+        // The dialog's accepting button ("Open" in Qt's own dialog, also when
+        // saving), right of the window's middle, near the dialog's foot.
+        ResultsPointer::click(windowArea.center().x() + 121, windowArea.center().y() + 172);
         QElapsedTimer timer;
         timer.start();
         while (savedPdf().isEmpty() && timer.elapsed() < 10'000)
