@@ -1,8 +1,8 @@
 #include "data/api/ApiClient.h"
 
 #include "app/LocaleController.h"
-#include "app/SessionEnd.h"
 #include "app/ServerOrigin.h"
+#include "app/SessionEnd.h"
 #include "data/api/ApiAnswer.h"
 #include "data/api/TokenStore.h"
 #include "data/models/JsonRead.h"
@@ -224,8 +224,8 @@ QCoro::Task<ApiClient::Answer> ApiClient::send(QNetworkRequest request, QByteArr
     if (received.size() > bounds.maxBytes)
         throw ApiException(ApiErrorKind::unknown, tooLargeMessage());
     answer.status = status.toInt();
-    // The store's token no longer opens a session: a sign-out's own token is
-    // already gone from it.
+    // The server no longer takes the store's token. A token given with the
+    // request (a sign-out's) has left the store already.
     if (*answer.status == 401 && carriesToken && !given.isValid() && m_rejected)
         m_rejected(token);
     answer.body = std::move(received);
