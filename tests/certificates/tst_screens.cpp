@@ -5,6 +5,7 @@
 #include "ScreenHost.h"
 
 #include "app/Navigator.h"
+#include "features/certificates/CertificateDetailState.h"
 #include "core/widgets/Messages.h"
 
 #include <QFile>
@@ -113,7 +114,6 @@ private slots:
     void init()
     {
         g_warnings.clear();
-        qunsetenv("ZELVARO_TEST_SAVE_PATH");
         Messages::instance().hide();
         m_host = std::make_unique<ScreenHost>();
     }
@@ -192,9 +192,11 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(u"sertifikat.pdf"_qs);
-        qputenv("ZELVARO_TEST_SAVE_PATH", path.toUtf8());
         fake().answer(u"certificatePdf"_qs, pdf);
         show(u"CertificateDetailPage"_qs, {{u"certificate"_qs, QVariant::fromValue(certificate(false))}});
+        auto *state = top()->findChild<CertificateDetailState *>();
+        QVERIFY(state);
+        state->setPresetSavePath(path);
         // Tab away and back: a keyboard move scrolls the button into view.
         QQuickItem *button = find(top(), "downloadButton");
         QTRY_VERIFY(button->hasActiveFocus());

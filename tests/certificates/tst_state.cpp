@@ -74,7 +74,6 @@ private slots:
     {
         m_fake.reset();
         Messages::instance().hide();
-        qunsetenv("ZELVARO_TEST_SAVE_PATH");
     }
 
     void safeNames_data()
@@ -333,9 +332,9 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(u"e2e.pdf"_qs);
-        qputenv("ZELVARO_TEST_SAVE_PATH", path.toUtf8());
         m_fake.answer(u"certificatePdf"_qs, pdf);
         auto state = detail();
+        state->setPresetSavePath(path);
         QSignalSpy choose(state.get(), &CertificateDetailState::chooseFile);
         state->download();
         QTRY_VERIFY(!state->busy());

@@ -185,6 +185,41 @@ private slots:
         QCOMPARE(m_d->fake().count(u"deleteAccount"_qs), deletes ? 1 : 0);
     }
 
+    // The token is gone once the deletion went out: leaving Settings before
+    // it ends must not strand the user in a shell without one.
+    void deletionEndingAfterSettingsWasLeftOpensTheLogin_data()
+    {
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("deleted") << false;
+        QTest::newRow("refused") << true;
+    }
+    void deletionEndingAfterSettingsWasLeftOpensTheLogin()
+    {
+        QFETCH(bool, refused);
+        QVERIFY(m_d->show(u"SettingsPage"_qs));
+        QVERIFY(m_d->nav()->open(u"/settings"_qs));
+        QTRY_VERIFY(m_d->settled(2));
+        if (refused)
+            m_d->fake().fail(u"deleteAccount"_qs,
+                             ApiException(ApiErrorKind::forbidden, u"Ruxsat yo'q."_qs, 403), 1000ms);
+        else
+            m_d->fake().answer(u"deleteAccount"_qs, 1000ms);
+        QObject *dialog = m_d->find<QObject>("deleteDialog");
+        m_d->click(m_d->find("deleteButton"));
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        auto *state = m_d->top()->findChild<SettingsPageState *>();
+        QVERIFY(state);
+        m_d->click(m_d->find("deleteConfirm", dialog));
+        QTRY_VERIFY(state->deleting());
+        QVERIFY(m_d->nav()->back());
+        QTRY_VERIFY(m_d->settled(1));
+        QTRY_COMPARE(m_d->nav()->currentRoute(), u"/login"_qs);
+        QCOMPARE(m_d->nav()->depth(), 1);
+        QCOMPARE(m_d->fake().count(u"deleteAccount"_qs), 1);
+        if (refused)
+            QCOMPARE(Messages::instance().text(), u"Ruxsat yo'q."_qs);
+    }
+
     void onlyTheCurrentDeviceHasNoSignOut()
     {
         m_d->fake().answer(u"sessions"_qs,

@@ -2,6 +2,7 @@
 
 #include "app/LocaleController.h"
 #include "app/ServerOrigin.h"
+#include "app/SessionEnd.h"
 #include "data/api/ApiAnswer.h"
 #include "data/api/TokenStore.h"
 #include "data/models/JsonRead.h"
@@ -46,6 +47,9 @@ bool isTransportFailure(QNetworkReply::NetworkError error)
            (error < QNetworkReply::ContentAccessDenied || error == QNetworkReply::ProtocolFailure);
 }
 
+// A token given with the request itself, in place of the store's.
+constexpr auto givenTokenAttribute = QNetworkRequest::Attribute(QNetworkRequest::User + 1);
+
 QString tooLargeMessage()
 {
     return QStringLiteral("Serverning javobi juda katta");
@@ -84,6 +88,10 @@ ApiClient &ApiClient::instance()
         auto *c = new ApiClient(network, serverOrigin(),
                                 [] { return TokenStore::instance().token(); });
         c->setLanguageSource([] { return LocaleController::instance().language(); });
+        c->setRejectedTokenHandler([](const QString &token) {
+            if (TokenStore::instance().dropRejected(token))
+                SessionEnd::toLogin(SessionEnd::rejectedMessage());
+        });
         return c;
     }();
     return *client;
@@ -119,8 +127,10 @@ QCoro::Task<ApiClient::Answer> ApiClient::send(QNetworkRequest request, QByteArr
                                                QByteArray body, Bounds bounds,
                                                QHttpMultiPart *multipart)
 {
-    const QString token = m_token ? m_token() : QString();
-    if (!token.isEmpty() && isSendableToken(token))
+    const QVariant given = request.attribute(givenTokenAttribute);
+    const QString token = given.isValid() ? given.toString() : m_token ? m_token() : QString();
+    const bool carriesToken = !token.isEmpty() && isSendableToken(token);
+    if (carriesToken)
         request.setRawHeader("Authorization", "Bearer " + token.toLatin1());
     // Qt would send the operating system's language otherwise.
     const QString language = m_language ? m_language() : QString();
@@ -216,6 +226,10 @@ QCoro::Task<ApiClient::Answer> ApiClient::send(QNetworkRequest request, QByteArr
     if (received.size() > bounds.maxBytes)
         throw ApiException(ApiErrorKind::unknown, tooLargeMessage());
     answer.status = status.toInt();
+    // The server no longer takes the store's token. A token given with the
+    // request (a sign-out's) has left the store already.
+    if (*answer.status == 401 && carriesToken && !given.isValid() && m_rejected)
+        m_rejected(token);
     answer.body = std::move(received);
     answer.json = isJsonContentType(raw->header(QNetworkRequest::ContentTypeHeader));
     co_return answer;
@@ -231,12 +245,24 @@ QCoro::Task<boost::json::object> ApiClient::sendJson(QString path, QByteArray ve
         req.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
         payload = serialized(*body);
     }
-    const Answer answer = co_await send(std::move(req), verb, payload, jsonBounds());
+    co_return jsonResult(co_await send(std::move(req), verb, payload, jsonBounds()));
+}
+
+boost::json::object ApiClient::jsonResult(const Answer &answer)
+{
     if (!answer.status)
         throw ApiException::network();
     if (*answer.status < 200 || *answer.status > 299)
         throw apiErrorFrom(answer);
-    co_return apiSuccessObject(answer);
+    return apiSuccessObject(answer);
+}
+
+QCoro::Task<boost::json::object> ApiClient::sendWithToken(QByteArray verb, QString path,
+                                                          QString token)
+{
+    QNetworkRequest req = request(path);
+    req.setAttribute(givenTokenAttribute, token);
+    co_return jsonResult(co_await send(std::move(req), verb, {}, jsonBounds()));
 }
 
 QCoro::Task<boost::json::object> ApiClient::getJson(QString path, QUrlQuery query)

@@ -65,6 +65,8 @@ public:
     using TokenSource = std::function<QString()>;
     // The language the server should answer in ("uz", "ru", "en").
     using LanguageSource = std::function<QString()>;
+    // Told of a token the server refused (401 to a request that carried it).
+    using RejectedTokenHandler = std::function<void(const QString &token)>;
 
     // origin: scheme://host[:port]; "/api/v1" is appended.
     ApiClient(QNetworkAccessManager *network, const QUrl &origin, TokenSource token,
@@ -77,6 +79,8 @@ public:
 
     // Without one, "uz": never the operating system's language.
     void setLanguageSource(LanguageSource language) { m_language = std::move(language); }
+
+    void setRejectedTokenHandler(RejectedTokenHandler handler) { m_rejected = std::move(handler); }
 
     // Cookies the server set live for one sign-in only.
     void clearCookies();
@@ -98,6 +102,9 @@ public:
     QCoro::Task<> postForm(QString path, FormFields fields, FormFile file);
     static QString unreadableFileMessage();
     static QString fileTooLargeMessage();
+    // Sign-out and account deletion: the token has left the store before the
+    // request goes, so it travels with the request (verb and path, no body).
+    QCoro::Task<boost::json::object> sendWithToken(QByteArray verb, QString path, QString token);
 
     using Answer = ApiAnswer;
 
@@ -114,10 +121,12 @@ private:
     QCoro::Task<boost::json::object> sendJson(QString path, QByteArray verb,
                                               std::optional<boost::json::object> body,
                                               QUrlQuery query = {});
+    static boost::json::object jsonResult(const Answer &answer);
 
     QNetworkAccessManager *m_network;
     QUrl m_base;
     TokenSource m_token;
     LanguageSource m_language;
+    RejectedTokenHandler m_rejected;
     Timeouts m_timeouts;
 };

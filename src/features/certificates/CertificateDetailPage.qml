@@ -233,7 +233,7 @@ FocusScope {
                                 Layout.bottomMargin: 12
                                 spacing: 16
                                 Accessible.role: Accessible.StaticText
-                                Accessible.name: rowItem.modelData.label + ": " + rowItem.modelData.value
+                                Accessible.name: ServerText.forPlace(rowItem.modelData.label + ": " + rowItem.modelData.value, ServerText.Body)
 
                                 AppText {
                                     Layout.alignment: Qt.AlignTop

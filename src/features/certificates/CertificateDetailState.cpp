@@ -127,9 +127,8 @@ QCoro::Task<> CertificateDetailState::runDownload(qint64 id, QString fileName)
             Messages::instance().show(notSaved());
         } else {
             self->m_bytes = std::move(bytes);
-            const QString preset = FileSaver::presetPath();
-            if (!preset.isEmpty())
-                self->saveTo(QUrl::fromLocalFile(preset));
+            if (!self->m_presetSavePath.isEmpty())
+                self->saveTo(QUrl::fromLocalFile(self->m_presetSavePath));
             else
                 Q_EMIT self->chooseFile(fileName, FileSaver::proposedFolder());
             // Busy until the dialog answers.

@@ -66,6 +66,9 @@ public:
     Q_INVOKABLE void cancelSave();
     // The answer to confirmOverwrite: replace the file.
     Q_INVOKABLE void overwrite();
+    // Tests answer the save dialog in advance: the file goes to path with no
+    // dialog. Never set in the product.
+    void setPresetSavePath(QString path) { m_presetSavePath = std::move(path); }
 
 Q_SIGNALS:
     void repositoryChanged();
@@ -88,4 +91,5 @@ private:
     QByteArray m_bytes;
     // The existing file the question is about.
     QUrl m_overwriteTarget;
+    QString m_presetSavePath;
 };

@@ -190,7 +190,7 @@ FocusScope {
         padding: 16
         checkable: false
         Accessible.role: Accessible.RadioButton
-        Accessible.name: label
+        Accessible.name: ServerText.forPlace(label, ServerText.Body)
         Accessible.checkable: true
         Accessible.checked: chosen
         Accessible.onPressAction: option.clicked()
@@ -223,7 +223,7 @@ FocusScope {
             }
             Text {
                 Layout.fillWidth: true
-                text: option.label
+                text: ServerText.forPlace(option.label, ServerText.Body)
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 font.family: AppTheme.fontFamily

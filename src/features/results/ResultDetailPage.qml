@@ -63,7 +63,7 @@ FocusScope {
                         Layout.fillWidth: true
                         spacing: 2
                         Accessible.role: Accessible.StaticText
-                        Accessible.name: metricCell.modelData.value + " " + metricCell.modelData.caption
+                        Accessible.name: ServerText.forPlace(metricCell.modelData.value + " " + metricCell.modelData.caption, ServerText.Title)
 
                         AppText {
                             Layout.fillWidth: true
