@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs every fuzz target for a while (default 30 s each), one after another:
+# Runs every fuzz target for a while (default 30 s each), one per core at a time:
 #   scripts/fuzz.sh [seconds] [target…]      e.g. scripts/fuzz.sh 600 fuzz_profile
 # Builds them in the asan preset's tree (clang, ASan + UBSan) if needed. Each
 # starts from its seed corpus (fuzz/corpus/<name>, the demo server's answers)
@@ -30,24 +30,42 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/scripts/sanitizers/lsan.supp:print_suppressions=0}
 findings=$build/fuzz/findings
 mkdir -p "$findings"
-failed=()
-for target in "${targets[@]}"; do
-  name=${target#fuzz_}
-  corpus=$build/fuzz/corpus/$name
+
+# One target: its summary line, or what it found. Returns non-zero on a finding.
+fuzz_one() {
+  local target=$1 name=${1#fuzz_}
+  local corpus=$build/fuzz/corpus/$name log=$build/fuzz/$1.log
   mkdir -p "$corpus"
-  log=$build/fuzz/$target.log
-  echo "== $target: ${seconds} s"
   # -timeout: one input taking over 10 s counts as a hang; -rss_limit_mb: a
   # reader that blows up memory is a finding too.
   if "$build/fuzz/$target" "$corpus" "$root/fuzz/corpus/$name" \
       -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
       -print_final_stats=1 -artifact_prefix="$findings/$target-" >"$log" 2>&1; then
-    grep -E "^stat::number_of_executed_units|^Done|cov: " "$log" | tail -2 || true
+    echo "== $target: ${seconds} s, $(grep -E "^stat::number_of_executed_units" "$log" | awk '{print $2}') runs, $(grep -oE "cov: [0-9]+" "$log" | tail -1)"
   else
     echo "!! $target found something; the log: $log"
     grep -E "ERROR|SUMMARY|property broken|Test unit written" "$log" | head -5 || true
-    failed+=("$target")
+    return 1
   fi
+}
+
+# The targets run side by side, one per core: each still gets its full time.
+failed=()
+running=()
+declare -A target_of
+for target in "${targets[@]}"; do
+  if ((${#running[@]} >= $(nproc))); then
+    wait -n -p done_pid "${running[@]}" || failed+=("${target_of[$done_pid]}")
+    left=()
+    for pid in "${running[@]}"; do [[ $pid == "$done_pid" ]] || left+=("$pid"); done
+    running=("${left[@]}")
+  fi
+  fuzz_one "$target" &
+  target_of[$!]=$target
+  running+=($!)
+done
+for pid in "${running[@]}"; do
+  wait "$pid" || failed+=("${target_of[$pid]}")
 done
 
 if ((${#failed[@]})); then

@@ -6,6 +6,8 @@ set -euo pipefail
 PACKAGES=(
   # toolchain
   build-essential cmake ninja-build pkg-config git
+  # the linker the builds use (cmake/BuildSpeed.cmake)
+  lld
   # the sanitizer build and the fuzz targets: clang 14, its sanitizer and
   # libFuzzer runtimes, and llvm-symbolizer for readable reports
   clang clang-14 libclang-rt-14-dev llvm-14
@@ -35,6 +37,8 @@ PACKAGES=(
   python3-fonttools
   # screenshots
   imagemagick librsvg2-bin
+  # the Debian packages: their desktop entry's and AppStream data's validators
+  desktop-file-utils appstream
   # Windows cross build of the host's Win32 layer
   mingw-w64 binutils-mingw-w64-x86-64
 )

@@ -21,7 +21,22 @@ jobs=$(nproc)
 
 scripts/setup.sh
 
-took() { printf '== %s took %d min %02d s\n' "$1" $(($2 / 60)) $(($2 % 60)); }
+# Each step's time, printed as it ends and again at the very end, so every
+# CI log shows the budget at a glance.
+times=()
+took() {
+  local line
+  line=$(printf '== %s took %d min %02d s' "$1" $(($2 / 60)) $(($2 % 60)))
+  echo "$line"
+  times+=("$line")
+}
+summary() {
+  ((${#times[@]})) || return 0
+  echo "== times"
+  printf '%s\n' "${times[@]}"
+  took "everything" "$SECONDS"
+}
+trap summary EXIT
 
 for stage in "${stages[@]}"; do
   start=$SECONDS

@@ -4,6 +4,7 @@
 #include "app/LocaleController.h"
 #include "app/RepositoryScope.h"
 #include "app/RouteTable.h"
+#include "app/SessionEnd.h"
 #include "data/api/ApiClient.h"
 #include "data/api/TokenStore.h"
 #include "data/repositories/ApiRepository.h"
@@ -90,6 +91,10 @@ QCoro::Task<bool> startApplication(QQuickView *target)
 
     LocaleController::instance().load();
     ApiClient::instance().setLanguageSource([] { return LocaleController::instance().language(); });
+    ApiClient::instance().setRejectedTokenHandler([](const QString &token) {
+        if (TokenStore::instance().dropRejected(token))
+            SessionEnd::toLogin(SessionEnd::rejectedMessage());
+    });
 
     // Both live until the process ends.
     static auto *repository = new ApiRepository(ApiClient::instance());

@@ -42,5 +42,9 @@ Item {
         MessageHost {
             anchors.fill: parent
         }
+
+        SessionEnd {
+            navigator: navigator
+        }
     }
 }

@@ -119,10 +119,17 @@ int main(int argc, char *argv[])
     Win32Host::ComApartment com;
 #endif
     StartupProfile::mark("main");
+    const std::vector<std::string> arguments = hostArguments(argc, argv);
+    // Answered without a display: packaging checks and scripts call these.
+    const auto request = HostDecisions::answerCommandLine(arguments, ZELVARO_VERSION);
+    if (request.kind != HostDecisions::CommandLineAnswer::Kind::Start) {
+        std::fputs(request.text.c_str(), stdout);
+        return 0;
+    }
+
     QGuiApplication application(argc, argv);
     StartupProfile::mark("application");
 
-    const std::vector<std::string> arguments = hostArguments(argc, argv);
     std::vector<const char *> argumentPointers;
     for (const std::string &argument : arguments)
         argumentPointers.push_back(argument.c_str());

@@ -8,6 +8,8 @@
 #include "app/Navigator.h"
 #include "app/RepositoryScope.h"
 #include "app/RouteTable.h"
+#include "app/SessionEnd.h"
+#include "core/widgets/Messages.h"
 
 #include <QQuickView>
 #include <QStandardPaths>
@@ -110,6 +112,23 @@ private slots:
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), u"Отмена"_qs);
         LocaleController::instance().set(u"uz"_qs);
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), u"Cancel"_qs);
+    }
+
+    // A session that ended with no screen to lead the way (the server
+    // refused the token): the whole history goes, the login opens, and the
+    // reason shows.
+    void anEndedSessionOpensTheLogin()
+    {
+        Navigator *nav = navigator();
+        QTRY_COMPARE_WITH_TIMEOUT(nav->currentRoute(), u"/login"_qs, 5000);
+        QVERIFY(nav->open(u"/settings"_qs));
+        QVERIFY(nav->open(u"/sessions"_qs));
+        QCOMPARE(nav->depth(), 3);
+        Messages::instance().show(u"Avtorizatsiya talab qilinadi."_qs);
+        SessionEnd::toLogin(SessionEnd::rejectedMessage());
+        QTRY_COMPARE(nav->depth(), 1);
+        QCOMPARE(nav->currentRoute(), u"/login"_qs);
+        QCOMPARE(Messages::instance().text(), SessionEnd::rejectedMessage());
     }
 };
 

@@ -4,10 +4,13 @@
 // dialog (or its preset answer) to the file.
 #include "ScreenTest.h"
 
+#include "app/Navigator.h"
+#include "features/certificates/CertificateDetailState.h"
 #include "core/widgets/Messages.h"
 
 #include <QFile>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -43,7 +46,6 @@ class CertificatesScreensTest : public ScreenTest
 private slots:
     void init()
     {
-        qunsetenv("ZELVARO_TEST_SAVE_PATH");
         ScreenTest::init();
     }
 
@@ -116,9 +118,11 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(u"sertifikat.pdf"_qs);
-        qputenv("ZELVARO_TEST_SAVE_PATH", path.toUtf8());
         fake().answer(u"certificatePdf"_qs, pdf);
         show(u"CertificateDetailPage"_qs, {{u"certificate"_qs, QVariant::fromValue(certificate(false))}});
+        auto *state = top()->findChild<CertificateDetailState *>();
+        QVERIFY(state);
+        state->setPresetSavePath(path);
         // Tab away and back: a keyboard move scrolls the button into view.
         QQuickItem *button = find(top(), "downloadButton");
         QTRY_VERIFY(button->hasActiveFocus());
@@ -132,6 +136,63 @@ private slots:
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), pdf);
+    }
+
+    // Saving over a file that is there asks first; only "Almashtirish"
+    // replaces it.
+    void savingOverAFileAsksFirst_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::newRow("replace") << QByteArray("replaceFileButton");
+        QTest::newRow("keep") << QByteArray("keepFileButton");
+        QTest::newRow("escape") << QByteArray();
+    }
+    void savingOverAFileAsksFirst()
+    {
+        QFETCH(QByteArray, answer);
+        // The save dialog opens in the home folder here (no Downloads or
+        // Documents in it), proposing a name that is already taken.
+        QTemporaryDir home;
+        const QByteArray realHome = qgetenv("HOME");
+        const QByteArray realConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", QFile::encodeName(home.path()));
+        qunsetenv("XDG_CONFIG_HOME");
+        const auto restore = qScopeGuard([&] {
+            qputenv("HOME", realHome);
+            if (!realConfig.isEmpty())
+                qputenv("XDG_CONFIG_HOME", realConfig);
+        });
+        const QString path = home.filePath(u"ZV-2026-0041.pdf"_qs);
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("eski") == 4);
+        old.close();
+        fake().answer(u"certificatePdf"_qs, pdf);
+        show(u"CertificateDetailPage"_qs, {{u"certificate"_qs, QVariant::fromValue(certificate(false))}});
+        QQuickItem *button = find(top(), "downloadButton");
+        QTRY_VERIFY(button->hasActiveFocus());
+        QTest::keyClick(window(), Qt::Key_Return);
+        auto *saveDialog = find<QObject>(top(), "saveDialog");
+        QTRY_VERIFY(saveDialog->property("visible").toBool());
+        QCOMPARE(saveDialog->property("selectedFile").toUrl(), QUrl::fromLocalFile(path));
+        QMetaObject::invokeMethod(saveDialog, "accept");
+
+        auto *question = find<QObject>(top(), "overwriteDialog");
+        QTRY_VERIFY(question->property("opened").toBool());
+        QCOMPARE(question->property("text").toString(),
+                 u"\"ZV-2026-0041.pdf\" fayli allaqachon bor. Uning o'rniga yozilsinmi?"_qs);
+        QVERIFY(!button->isEnabled());
+        QQuickItem *content = question->property("contentItem").value<QQuickItem *>();
+        if (answer.isEmpty())
+            QTest::keyClick(window(), Qt::Key_Escape);
+        else
+            click(find(content, answer.constData()));
+        QTRY_VERIFY(!question->property("visible").toBool());
+        QTRY_VERIFY(button->isEnabled());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const bool replaced = answer == "replaceFileButton";
+        QCOMPARE(file.readAll(), replaced ? pdf : QByteArray("eski"));
+        QCOMPARE(Messages::instance().isShown(), replaced);
     }
 };
 

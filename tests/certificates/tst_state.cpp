@@ -74,7 +74,6 @@ private slots:
     {
         m_fake.reset();
         Messages::instance().hide();
-        qunsetenv("ZELVARO_TEST_SAVE_PATH");
     }
 
     void safeNames_data()
@@ -106,6 +105,10 @@ private slots:
         QTest::newRow("CONSOLE is a name") << u"CONSOLE"_qs << u"CONSOLE.pdf"_qs;
         QTest::newRow("LPT10 is a name") << u"LPT10"_qs << u"LPT10.pdf"_qs;
         QTest::newRow("very long is cut") << QString(300, u'x') << QString(120, u'x') + u".pdf"_qs;
+        // File systems count bytes: 200 at most for the whole name.
+        QTest::newRow("CJK cut by UTF-8 bytes") << QString(200, u'\u8bc1') << QString(65, u'\u8bc1') + u".pdf"_qs;
+        const QString emoji = QString::fromUcs4(U"\U0001F393");
+        QTest::newRow("emoji cut whole") << emoji.repeated(60) << emoji.repeated(49) + u".pdf"_qs;
     }
     void safeNames()
     {
@@ -329,9 +332,9 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(u"e2e.pdf"_qs);
-        qputenv("ZELVARO_TEST_SAVE_PATH", path.toUtf8());
         m_fake.answer(u"certificatePdf"_qs, pdf);
         auto state = detail();
+        state->setPresetSavePath(path);
         QSignalSpy choose(state.get(), &CertificateDetailState::chooseFile);
         state->download();
         QTRY_VERIFY(!state->busy());
@@ -350,6 +353,44 @@ private slots:
         state.reset();
         QTest::qWait(120);
         QVERIFY(!Messages::instance().isShown());
+    }
+
+    // A file that is already there is replaced only when the user says so.
+    void existingFileAsksFirst_data()
+    {
+        QTest::addColumn<bool>("replace");
+        QTest::newRow("replace") << true;
+        QTest::newRow("keep") << false;
+    }
+    void existingFileAsksFirst()
+    {
+        QFETCH(bool, replace);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"sertifikat.pdf"_qs);
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("eski") == 4);
+        old.close();
+        m_fake.answer(u"certificatePdf"_qs, pdf);
+        auto state = detail();
+        QSignalSpy choose(state.get(), &CertificateDetailState::chooseFile);
+        QSignalSpy ask(state.get(), &CertificateDetailState::confirmOverwrite);
+        state->download();
+        QTRY_COMPARE(choose.size(), 1);
+        state->saveTo(QUrl::fromLocalFile(path));
+        QCOMPARE(ask.size(), 1);
+        QCOMPARE(ask.at(0).at(0).toString(),
+                 u"\"sertifikat.pdf\" fayli allaqachon bor. Uning o'rniga yozilsinmi?"_qs);
+        QVERIFY(state->busy());
+        QVERIFY(!Messages::instance().isShown());
+        if (replace)
+            state->overwrite();
+        else
+            state->cancelSave();
+        QVERIFY(!state->busy());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), replace ? pdf : QByteArray("eski"));
+        QCOMPARE(Messages::instance().isShown(), replace);
     }
 };
 

@@ -57,7 +57,7 @@ class RunnerStateTest : public QObject
     {
         m_runner = std::make_unique<TestRunnerState>(&m_fake, session, seconds, std::move(questions));
         m_runner->setClock([this] { return m_now; });
-        m_runner->answers()->setRetry({0, 10ms});
+        m_runner->answers()->setRetry({10ms, 10ms});
         m_runner->begin();
         return *m_runner;
     }
@@ -228,16 +228,67 @@ private slots:
         QCOMPARE(r.chosenOption().toLongLong(), 7);
     }
 
-    void aFailedAnswerIsNotShownAndTheTestGoesOn()
+    void aFailedAnswerWaitsInTheOutboxAndTheTestGoesOn()
     {
+        m_fake.reset();
         m_fake.fail(u"answerQuestion"_qs, serverDown());
         TestRunnerState &r = make(three());
         r.choose(5);
-        QTRY_VERIFY(r.answers()->idle());
+        // Tried again and again, never dropped.
+        QTRY_VERIFY(m_fake.count(u"answerQuestion"_qs) >= 5);
+        QCOMPARE(r.waitingAnswers(), 1);
+        QVERIFY(r.deliveryTrouble());
         QCOMPARE(r.chosenOption().toLongLong(), 5);
         QVERIFY(r.mainEnabled());
         r.next();
         QCOMPARE(r.position(), 1);
+        m_fake.answer(u"answerQuestion"_qs);
+        QTRY_VERIFY(r.answers()->idle());
+        QVERIFY(!r.deliveryTrouble());
+        QCOMPARE(r.exitText(), u"Chiqsangiz javoblaringiz saqlanmasligi mumkin."_qs);
+    }
+
+    void withoutTimeThereIsNoCountdown_data()
+    {
+        QTest::addColumn<int>("seconds");
+        QTest::newRow("zero") << 0;
+        QTest::newRow("negative") << -5;
+    }
+
+    void withoutTimeThereIsNoCountdown()
+    {
+        QFETCH(int, seconds);
+        TestRunnerState &r = make(three(), seconds);
+        QVERIFY(!r.timed());
+        QVERIFY(!r.timerActive());
+        advance(10'000'000);
+        QCOMPARE(r.position(), 0);
+        // Only the user moves on, and the finish still works.
+        QSignalSpy finished(&r, &TestRunnerState::finished);
+        r.choose(5);
+        r.next();
+        r.next();
+        QCOMPARE(r.position(), 2);
+        QVERIFY(!r.timerActive());
+        r.next();
+        QTRY_COMPARE(finished.size(), 1);
+    }
+
+    void secondsPerQuestionFromTheServer_data()
+    {
+        QTest::addColumn<qint64>("given");
+        QTest::addColumn<int>("used");
+        QTest::newRow("45") << qint64(45) << 45;
+        QTest::newRow("zero: untimed") << qint64(0) << 0;
+        QTest::newRow("negative: untimed") << qint64(-30) << 0;
+        QTest::newRow("past int: capped, not wrapped") << (qint64(1) << 32) + 45 << 2'147'483;
+    }
+
+    void secondsPerQuestionFromTheServer()
+    {
+        QFETCH(qint64, given);
+        QFETCH(int, used);
+        QCOMPARE(TestSessionPageState::clampedSeconds(given), used);
     }
 
     void finishesOnceWhenTimeOutAndPressMeet()

@@ -6,6 +6,7 @@
 #include "ScreenTest.h"
 
 #include "core/widgets/Messages.h"
+#include "features/contests/TestAnswerQueue.h"
 #include "features/contests/TestRunnerState.h"
 #include "theme/ThemeController.h"
 
@@ -447,6 +448,162 @@ private slots:
         shot(QStringList{u"test-loading"_qs, u"test-error"_qs, u"test-empty"_qs}.at(state));
         click(close);
         QTRY_VERIFY(dialogOpen());
+    }
+
+    void finishingScreenCountsTheWaitingAnswers_data()
+    {
+        QTest::addColumn<bool>("unreachable");
+        QTest::newRow("slow server") << false;
+        QTest::newRow("unreachable") << true;
+    }
+
+    void finishingScreenCountsTheWaitingAnswers()
+    {
+        QFETCH(bool, unreachable);
+        if (unreachable)
+            fake().fail(u"answerQuestion"_qs, ApiException::network());
+        else
+            fake().answer(u"answerQuestion"_qs, FakeRepository::Delay(1h));
+        showTest(false);
+        runner()->answers()->setRetry({20ms, 50ms});
+        key(Qt::Key_1);
+        key(Qt::Key_Return);
+        key(Qt::Key_2);
+        key(Qt::Key_Return); // Yakunlash, both answers still waiting
+        QTRY_VERIFY(find(top(), u"finishingView"_qs)->isVisible());
+        QCOMPARE(find(top(), u"finishingText"_qs)->property("text").toString(),
+                 u"Javoblar yuborilmoqda…"_qs);
+        QQuickItem *waiting = find(top(), u"waitingText"_qs);
+        QVERIFY(waiting->isVisible());
+        const QString count = u"Yuborilishi kutilayotgan javoblar: 2"_qs;
+        QTRY_COMPARE(waiting->property("text").toString(),
+                     unreachable ? u"Server bilan aloqa yo'q, qayta urinilmoqda.\n"_qs + count : count);
+        QCOMPARE(accessibleName(waiting), waiting->property("text").toString());
+        QVERIFY(find(top(), u"finishLeaveButton"_qs)->isVisible());
+        QVERIFY(!find(top(), u"finishRetryButton"_qs)->isVisible());
+        const QString name = unreachable ? u"unreachable"_qs : u"slow"_qs;
+        for (const int width : {1280, 800}) {
+            window()->resize(width, 720);
+            shot(u"test-finishing-waiting-%1-%2"_qs.arg(name).arg(width));
+        }
+        // Leaving asks first and says how many answers would be lost.
+        click(find(top(), u"finishLeaveButton"_qs));
+        QTRY_VERIFY(dialogOpen());
+        QVERIFY(dialog()->property("text").toString().contains(
+            u"2 ta javob hali serverga yetib bormagan — chiqsangiz, ular yo'qoladi."_qs));
+        shot(u"test-exit-waiting-%1"_qs.arg(name));
+        click(inDialog(u"stayButton"_qs));
+        QTRY_VERIFY(!dialogOpen());
+        QVERIFY(runner()->awaitingAnswers());
+        QCOMPARE(fake().count(u"finishSession"_qs), 0);
+    }
+
+    void reloadKeysLeaveARunningTestAlone()
+    {
+        fake().answer(u"answerQuestion"_qs);
+        TestSession done;
+        done.id = 31;
+        fake().answer(u"finishSession"_qs, done, 1h);
+        showTest(false);
+        TestRunnerState *r = runner();
+        key(Qt::Key_1);
+        key(Qt::Key_Return);
+        key(Qt::Key_F5);
+        key(Qt::Key_R, Qt::ControlModifier);
+        QCOMPARE(fake().count(u"sessionQuestions"_qs), 1);
+        QCOMPARE(runner(), r);
+        QCOMPARE(r->position(), 1);
+        QCOMPARE(find(top(), u"positionText"_qs)->property("text").toString(), u"Savol 2 / 2"_qs);
+        // And while the result is being made.
+        key(Qt::Key_2);
+        key(Qt::Key_Return);
+        QTRY_VERIFY(find(top(), u"finishingView"_qs)->isVisible());
+        key(Qt::Key_F5);
+        key(Qt::Key_R, Qt::ControlModifier);
+        QCOMPARE(fake().count(u"sessionQuestions"_qs), 1);
+        QCOMPARE(runner(), r);
+        QVERIFY(find(top(), u"finishingView"_qs)->isVisible());
+    }
+
+    void anUntimedTestShowsNoChip()
+    {
+        SessionQuestions untimed = questions(false);
+        untimed.session.seconds_per_question = 0;
+        fake().answer(u"sessionQuestions"_qs, untimed);
+        fake().answer(u"answerQuestion"_qs);
+        show(u"TestSessionPage"_qs, {{u"sessionId"_qs, 31}, {u"resultPage"_qs, m_resultPage}});
+        QTRY_VERIFY(runner());
+        QTRY_VERIFY(find(top(), u"mainButton"_qs));
+        QVERIFY(!runner()->timed());
+        QVERIFY(!find(top(), u"timerChip"_qs)->isVisible());
+        shot(u"test-untimed"_qs);
+        key(Qt::Key_1);
+        key(Qt::Key_Return);
+        QCOMPARE(runner()->position(), 1);
+        QVERIFY(!runner()->timerActive());
+    }
+
+    void sessionIdsPast32BitsReachTheResult()
+    {
+        const qint64 big = (qint64(1) << 33) + 7;
+        QFile file(m_dir.filePath(u"WideResultStandIn.qml"_qs));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("import QtQuick\nItem { objectName: \"resultStandIn\"; required property double sessionId }\n");
+        file.close();
+        SessionQuestions s = questions(false);
+        s.session.id = big;
+        fake().answer(u"sessionQuestions"_qs, s);
+        fake().answer(u"answerQuestion"_qs);
+        TestSession done;
+        done.id = big;
+        fake().answer(u"finishSession"_qs, done);
+        show(u"TestSessionPage"_qs, {{u"sessionId"_qs, big},
+                                     {u"resultPage"_qs, QUrl::fromLocalFile(file.fileName())}});
+        QTRY_VERIFY(runner());
+        QTRY_VERIFY(find(top(), u"mainButton"_qs));
+        QCOMPARE(top()->property("sessionId").toLongLong(), big);
+        QCOMPARE(top()->findChild<QObject *>(u"testSessionState"_qs)->property("sessionId").toLongLong(), big);
+        QCOMPARE(fake().lastArguments(u"sessionQuestions"_qs).at(0).toLongLong(), big);
+        key(Qt::Key_1);
+        key(Qt::Key_Return);
+        key(Qt::Key_1);
+        key(Qt::Key_Return);
+        QTRY_COMPARE(top()->objectName(), u"resultStandIn"_qs);
+        QCOMPARE(top()->property("sessionId").toLongLong(), big);
+        QCOMPARE(fake().lastArguments(u"answerQuestion"_qs).at(0).toLongLong(), big);
+        QCOMPARE(fake().lastArguments(u"finishSession"_qs).at(0).toLongLong(), big);
+    }
+
+    // A description longer than the card's first lines can be read whole.
+    void aLongDescriptionOpensInPlace()
+    {
+        Contest c = contest(7, u"Bosh hisobchi"_qs);
+        QStringList lines;
+        for (int i = 1; i <= 12; ++i)
+            lines.append(u"%1. Talab: oliy ma'lumot va kamida uch yillik tajriba."_qs.arg(i));
+        c.description = lines.join(u'\n');
+        Contest brief = contest(8, u"Kotib"_qs);
+        brief.description = u"Qisqa tavsif."_qs;
+        fake().answer(u"contests"_qs, QList<Contest>{c, brief});
+        show(u"ContestsPage"_qs);
+        QTRY_VERIFY(find(top(), u"contestCard8"_qs));
+        QQuickItem *card = find(top(), u"contestCard7"_qs);
+        QQuickItem *description = find(card, u"contestDescription"_qs);
+        QQuickItem *toggle = find(card, u"descriptionToggle"_qs);
+        QTRY_VERIFY(toggle->isVisible());
+        QVERIFY(description->property("truncated").toBool());
+        QCOMPARE(toggle->property("text").toString(), u"Batafsil"_qs);
+        // A short one has nothing to open.
+        QVERIFY(!find(find(top(), u"contestCard8"_qs), u"descriptionToggle"_qs)->isVisible());
+
+        click(toggle);
+        QTRY_VERIFY(!description->property("truncated").toBool());
+        QCOMPARE(description->property("lineCount").toInt(), 12);
+        QCOMPARE(toggle->property("text").toString(), u"Yig'ish"_qs);
+        shot(u"contests-description-open"_qs);
+        toggle->forceActiveFocus();
+        key(Qt::Key_Return);
+        QTRY_VERIFY(description->property("truncated").toBool());
     }
 };
 

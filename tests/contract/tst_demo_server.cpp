@@ -8,6 +8,7 @@
 #include "data/api/TokenStore.h"
 #include "data/repositories/ApiRepository.h"
 
+#include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTemporaryDir>
@@ -198,8 +199,11 @@ private slots:
         await(repo().submitProfile());
         QCOMPARE(await(repo().profile()).profile_status, ProfileStatus::pending);
 
-        const QByteArray pdf = "%PDF-1.4\n1 0 obj<<>>endobj\ntrailer<<>>\n%%EOF\n";
-        await(repo().uploadDocument(u"bachelor_diploma"_qs, pdf, u"diplom.pdf"_qs));
+        QFile pdf(m_dir.filePath(u"diplom.pdf"_qs));
+        QVERIFY(pdf.open(QIODevice::WriteOnly));
+        pdf.write("%PDF-1.4\n1 0 obj<<>>endobj\ntrailer<<>>\n%%EOF\n");
+        pdf.close();
+        await(repo().uploadDocument(u"bachelor_diploma"_qs, pdf.fileName()));
 
         QVERIFY(!await(repo().organizations()).isEmpty());
         const auto regions = await(repo().regions());

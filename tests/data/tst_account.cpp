@@ -182,12 +182,15 @@ private slots:
         QTest::newRow("logout refused") << false << 500;
         QTest::newRow("delete ok") << true << 204;
         QTest::newRow("delete refused") << true << 403;
+        QTest::newRow("logout of a token the server no longer knows") << false << 401;
     }
     void signOutClearsTheTokenEvenWhenItFails()
     {
         QFETCH(bool, deleteAccount);
         QFETCH(int, status);
         ApiFixture f;
+        int rejections = 0;
+        f.client.setRejectedTokenHandler([&](const QString &) { ++rejections; });
         f.server.onAny(TestServer::json(status, "{}"));
         f.settings->setValue("zv_token_expires_at", "x");
         await(f.tokens.save(u"t"_qs, std::nullopt));
@@ -200,9 +203,92 @@ private slots:
         QCOMPARE(f.server.last().path,
                  deleteAccount ? QByteArray("/api/v1/auth/account") : QByteArray("/api/v1/auth/logout"));
         QVERIFY(f.server.last().body.isEmpty());
+        // The request still names the session it ends.
+        QCOMPARE(f.server.last().header("Authorization"), QByteArray("Bearer t"));
         QVERIFY(!f.tokens.hasToken());
         QVERIFY(!f.credentials->secret);
         QVERIFY(!f.settings->contains("zv_token_expires_at"));
+        // Its own refusal is no session that ended elsewhere.
+        QCOMPARE(rejections, 0);
+    }
+
+    // The token is gone from memory and the store by the time the server
+    // hears of the sign-out, so a server that never answers (and a window
+    // closed meanwhile) cannot keep it.
+    void signOutDropsTheTokenBeforeItGoesOut_data()
+    {
+        QTest::addColumn<bool>("deleteAccount");
+        QTest::newRow("sign-out") << false;
+        QTest::newRow("account deletion") << true;
+    }
+    void signOutDropsTheTokenBeforeItGoesOut()
+    {
+        QFETCH(bool, deleteAccount);
+        auto silent = std::make_unique<RawTcpServer>(RawTcpServer::Mode::Silent);
+        ApiFixture f;
+        ApiClient client(&f.network, silent->origin(), [&] { return f.tokens.token(); });
+        ApiRepository repository(client, f.tokens);
+        await(f.tokens.save(u"t"_qs, std::nullopt));
+        auto task = deleteAccount ? repository.deleteAccount() : repository.logout();
+        const QByteArray line = deleteAccount ? "DELETE /api/v1/auth/account" : "POST /api/v1/auth/logout";
+        QTRY_VERIFY(silent->received().contains(line));
+        QVERIFY(silent->received().contains("Authorization: Bearer t"));
+        QVERIFY(!f.tokens.hasToken());
+        QVERIFY(!f.credentials->secret);
+        silent.reset();
+        QCOMPARE(failure<ApiException>(std::move(task)).kind(), ApiErrorKind::network);
+    }
+
+    // A 401 to a request that carried the token ends the session once,
+    // however many requests were refused together.
+    void aRefusedTokenIsDroppedOnce()
+    {
+        ApiFixture f;
+        int dropped = 0;
+        f.client.setRejectedTokenHandler([&](const QString &token) {
+            if (f.tokens.dropRejected(token))
+                ++dropped;
+        });
+        f.server.onAny(TestServer::json(401, R"({"message":"Sessiya yaroqsiz yoki tugagan. Qaytadan kiring."})"));
+        await(f.tokens.save(u"revoked"_qs, std::nullopt));
+        auto first = f.repository.dashboard();
+        auto second = f.repository.contests();
+        auto third = f.repository.profile();
+        QCOMPARE(failure<ApiException>(std::move(first)).kind(), ApiErrorKind::unauthorized);
+        QCOMPARE(failure<ApiException>(std::move(second)).kind(), ApiErrorKind::unauthorized);
+        QCOMPARE(failure<ApiException>(std::move(third)).kind(), ApiErrorKind::unauthorized);
+        QCOMPARE(f.server.count(), 3);
+        QCOMPARE(dropped, 1);
+        QVERIFY(!f.tokens.hasToken());
+        QVERIFY(!f.credentials->secret);
+    }
+
+    // A wrong password is the sign-in's own answer; a refusal of a token a
+    // new sign-in has replaced leaves the new one.
+    void refusalsThatEndNoSession()
+    {
+        ApiFixture f;
+        QStringList rejected;
+        f.client.setRejectedTokenHandler([&](const QString &token) {
+            rejected.append(token);
+            f.tokens.dropRejected(token);
+        });
+        f.server.on("POST", "/api/v1/auth/login",
+                    TestServer::json(401, R"({"message":"Login yoki parol noto'g'ri"})"));
+        QCOMPARE(failure<ApiException>(f.repository.login(u"a"_qs, u"b"_qs)).firstError(),
+                 u"Login yoki parol noto'g'ri"_qs);
+        QVERIFY(rejected.isEmpty());
+
+        f.server.on("GET", "/api/v1/auth/me",
+                    TestServer::Reply(401, "{}", "application/json", {}, std::chrono::milliseconds(300)));
+        await(f.tokens.save(u"old"_qs, std::nullopt));
+        auto late = f.repository.me();
+        QTRY_COMPARE(f.server.count(), 2);
+        await(f.tokens.save(u"new"_qs, std::nullopt));
+        QCOMPARE(failure<ApiException>(std::move(late)).kind(), ApiErrorKind::unauthorized);
+        QCOMPARE(rejected, QStringList{u"old"_qs});
+        QCOMPARE(f.tokens.token(), u"new"_qs);
+        QCOMPARE(f.credentials->secret, std::optional<QString>(u"new"_qs));
     }
 
     void logoutWithTheServerUnreachable()

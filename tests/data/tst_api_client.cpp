@@ -48,6 +48,9 @@ private slots:
                              << u"Topilmadi."_qs << u"Topilmadi."_qs << 0;
         QTest::newRow("409") << 409 << QByteArray("{}") << json << k(ApiErrorKind::conflict)
                              << u"Takroriy amal."_qs << u"Takroriy amal."_qs << 0;
+        QTest::newRow("413 default") << 413 << QByteArray() << json << k(ApiErrorKind::unknown)
+                                     << u"So'rov hajmi juda katta."_qs
+                                     << u"So'rov hajmi juda katta."_qs << 0;
         QTest::newRow("422 own message, text entry skipped")
             << 422 << QByteArray(R"({"message":"Xato","errors":{"login":["Login band"],"x":"matn"}})")
             << json << k(ApiErrorKind::validation) << u"Xato"_qs << u"Login band"_qs << 1;

@@ -8,8 +8,10 @@
 #include "data/models/AppConfigData.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <boost/json/parse.hpp>
@@ -248,9 +250,13 @@ private slots:
                               "{}", 0, 20ms, 64 * 1024});
         QNetworkAccessManager network;
         ApiClient client(&network, server.origin(), {}, {5s, 4s, 10s, 60s});
-        const QByteArray diploma = "%PDF-1.4\n" + QByteArray(24 * 1024 * 1024, 'd');
+        QTemporaryDir dir;
+        QFile diploma(dir.filePath(u"diplom.pdf"_qs));
+        QVERIFY(diploma.open(QIODevice::WriteOnly) && diploma.write("%PDF-1.4\n") > 0);
+        QVERIFY(diploma.resize(24 * 1024 * 1024));
+        diploma.close();
         await(client.postForm(u"/profile/documents"_qs, {{u"type"_qs, u"diploma"_qs}},
-                              {u"file"_qs, u"diplom.pdf"_qs, diploma}),
+                              {u"file"_qs, diploma.fileName()}),
               60s);
         QVERIFY(server.bodyBytesRead() >= diploma.size());
     }

@@ -2,6 +2,8 @@
 
 #include "data/models/ProfileRecords.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <boost/json/parse.hpp>
@@ -40,11 +42,22 @@ public:
         std::string name, filename, contentType, content;
     };
 
-    FormServer()
+    // With a limit, bodies past it are refused with 413 (and refusal as the
+    // answer's body) as soon as their length is known: unread, and the
+    // connection is closed.
+    explicit FormServer(size_t limit = 0, std::string refusal = {})
     {
+        if (limit > 0) {
+            m_server.set_payload_max_length(limit);
+            m_server.set_error_handler([refusal](const httplib::Request &, httplib::Response &res) {
+                if (res.status == 413 && !refusal.empty())
+                    res.set_content(refusal, "application/json");
+            });
+        }
         m_server.Post("/api/v1/profile/documents",
                       [this](const httplib::Request &req, httplib::Response &res) {
                           std::lock_guard lock(m_mutex);
+                          ++m_requests;
                           m_contentType = req.get_header_value("Content-Type");
                           for (const auto &[key, file] : req.files)
                               m_parts.push_back({file.name, file.filename, file.content_type,
@@ -62,6 +75,11 @@ public:
     }
 
     QUrl origin() const { return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(m_port)); }
+    int requests() const
+    {
+        std::lock_guard lock(m_mutex);
+        return m_requests;
+    }
     void answer(int status, std::string body)
     {
         std::lock_guard lock(m_mutex);
@@ -88,7 +106,21 @@ private:
     std::string m_answer = "{}";
     std::string m_contentType;
     std::vector<Part> m_parts;
+    int m_requests = 0;
 };
+
+QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &content,
+                  qint64 size = -1)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        return {};
+    // The rest of a large file is a hole: no time or disk spent on it.
+    if (size > content.size() && !file.resize(size))
+        return {};
+    return path;
+}
 
 const QByteArray kFullProfile = R"({
     "name": "Ali Valiyev", "email": "ali@example.uz", "phone": "+998901234567",
@@ -463,7 +495,10 @@ private slots:
         // Binary bytes, and a line that looks like a boundary, arrive untouched.
         static const char raw[] = "%PDF-1.4\n\x00\x01\xff binary\r\n--x\r\n";
         const QByteArray content(raw, sizeof raw - 1);
-        await(repository.uploadDocument(u"bachelor_diploma"_qs, content, u"diplom 2012.pdf"_qs));
+        QTemporaryDir dir;
+        const QString path = writeFile(dir, u"diplom 2012.pdf"_qs, content);
+        QVERIFY(!path.isEmpty());
+        await(repository.uploadDocument(u"bachelor_diploma"_qs, path));
 
         QVERIFY(server.contentType().starts_with("multipart/form-data"));
         const auto parts = server.parts();
@@ -480,9 +515,69 @@ private slots:
 
         server.answer(413, R"({"message":"Fayl juda katta"})");
         const auto e = failure<ApiException>(
-            repository.uploadDocument(u"phd_diploma"_qs, content, u"d.pdf"_qs));
+            repository.uploadDocument(u"phd_diploma"_qs, path));
         QCOMPARE(e.statusCode(), 413);
         QCOMPARE(e.firstError(), u"Fayl juda katta"_qs);
+    }
+
+    // A diploma goes out from disk; one past the client's file limit never
+    // leaves, and a server that refuses the size before reading the body is
+    // heard, not taken for a broken connection.
+    void oversizedDiploma_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<qint64>("serverLimit"); // 0: none
+        QTest::addColumn<QByteArray>("serverBody");
+        QTest::addColumn<int>("status");         // 0: refused before sending
+        QTest::addColumn<QString>("message");
+        const qint64 mib = 1024 * 1024;
+        QTest::newRow("past the client's limit")
+            << 32 * mib + 1 << qint64(0) << QByteArray() << 0
+            << u"Fayl hajmi 32 MB dan oshmasligi kerak"_qs;
+        QTest::newRow("server refuses early, with its text")
+            << 24 * mib << mib << QByteArray(R"({"message":"Fayl 1 MB dan katta"})") << 413
+            << u"Fayl 1 MB dan katta"_qs;
+        QTest::newRow("server refuses early, bare")
+            << 24 * mib << mib << QByteArray() << 413 << u"So'rov hajmi juda katta."_qs;
+    }
+    void oversizedDiploma()
+    {
+        QFETCH(qint64, size);
+        QFETCH(qint64, serverLimit);
+        QFETCH(QByteArray, serverBody);
+        QFETCH(int, status);
+        QFETCH(QString, message);
+        FormServer server(size_t(serverLimit), serverBody.toStdString());
+        ApiFixture f;
+        ApiClient client(&f.network, server.origin(), [] { return QString(); });
+        ApiRepository repository(client, f.tokens);
+        QTemporaryDir dir;
+        const QString path = writeFile(dir, u"diplom.pdf"_qs, "%PDF-1.4\n", size);
+        QVERIFY(!path.isEmpty());
+
+        const auto e = failure<ApiException>(repository.uploadDocument(u"bachelor_diploma"_qs, path));
+        QCOMPARE(e.firstError(), message);
+        if (status == 0) {
+            QVERIFY(!e.statusCode());
+            QCOMPARE(server.requests(), 0);
+        } else {
+            QCOMPARE(e.statusCode(), status);
+        }
+    }
+
+    void unreadableDiplomaIsNotSent()
+    {
+        FormServer server;
+        ApiFixture f;
+        ApiClient client(&f.network, server.origin(), [] { return QString(); });
+        ApiRepository repository(client, f.tokens);
+        QTemporaryDir dir;
+        for (const QString &path : {dir.filePath(u"yoq.pdf"_qs), dir.path()}) {
+            const auto e = failure<ApiException>(repository.uploadDocument(u"phd_diploma"_qs, path));
+            QCOMPARE(e.firstError(), u"Faylni o'qib bo'lmadi"_qs);
+            QVERIFY(!e.statusCode());
+        }
+        QCOMPARE(server.requests(), 0);
     }
 };
 

@@ -58,3 +58,12 @@ function(zelvaro_add_atspi_test name script)
 endfunction()
 
 zelvaro_add_atspi_test(atspi_signin_tabs atspi/test_signin_tabs.py)
+
+# The Debian packages made from this tree install into a root of their own,
+# start to the login screen and uninstall without a trace.
+zelvaro_add_atspi_test(package_install_start_remove atspi/test_package.py TIMEOUT 300)
+if(TEST e2e.package_install_start_remove)
+  set_property(TEST e2e.package_install_start_remove APPEND PROPERTY
+               ENVIRONMENT "ZELVARO_BUILD_DIR=${PROJECT_BINARY_DIR}")
+  set_tests_properties(e2e.package_install_start_remove PROPERTIES SKIP_RETURN_CODE 77)
+endif()

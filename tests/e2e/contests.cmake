@@ -23,3 +23,8 @@ if(X11_FOUND AND TARGET zelvaro-demo-server AND ZELVARO_WITH_DISPLAY)
 else()
   message(STATUS "e2e.contests left out: it needs Xlib, the demo server and Xvfb")
 endif()
+
+# A whole test through the fault proxy (tests/support/fault_proxy.py): an
+# outage, a lost reply, a 503 and a slow server; the demo server's record of
+# the session shows every answer arrived before the finish.
+zelvaro_add_atspi_test(contests_chaos atspi/test_contests_chaos.py TIMEOUT 180)

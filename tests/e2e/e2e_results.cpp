@@ -1,15 +1,16 @@
 // Certificates through the real host and app.so against the demo server, in
 // a virtual display: "demo" signs in, opens the certificates tab (Ctrl+4),
 // clicks the first certificate and presses "PDF yuklab olish" (Enter: the
-// detail starts with the focus on it). The platform's save dialog cannot be
-// driven here, so the run names the chosen path in ZELVARO_TEST_SAVE_PATH,
-// which only the dialog step reads; the file written there must equal, byte
-// for byte, the PDF the server sends for that certificate.
+// detail starts with the focus on it). The save dialog opens in the
+// Downloads folder of a home of the test's own with the proposed name, and
+// its accepting button takes it; the file written there must equal, byte for byte, the PDF
+// the server sends for that certificate.
 #include "e2e_results_pointer.h"
 #include "e2e_xinput.h"
 
 #include "E2eProcess.h"
 
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
@@ -137,14 +138,21 @@ private slots:
         const QByteArray expected = serverPdf(1);
         QVERIFY2(expected.startsWith("%PDF"), expected.left(200).constData());
 
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
-        const QString target = dir.filePath(u"tanlangan joy.pdf"_qs);
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        const QString downloads = home.filePath(u"Downloads"_qs);
+        QVERIFY(QDir().mkpath(downloads));
+        const auto savedPdf = [&downloads] {
+            const QStringList found = QDir(downloads).entryList({u"*.pdf"_qs}, QDir::Files);
+            return found.size() == 1 ? QDir(downloads).filePath(found.first()) : QString();
+        };
 
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(u"ZELVARO_SERVER_ORIGIN"_qs, m_origin);
         env.insert(u"ZELVARO_TRACE_ROUTES"_qs, u"1"_qs);
-        env.insert(u"ZELVARO_TEST_SAVE_PATH"_qs, target);
+        env.insert(u"HOME"_qs, home.path());
+        env.remove(u"XDG_DOWNLOAD_DIR"_qs);
+        env.remove(u"XDG_CONFIG_HOME"_qs);
         env.insert(u"QT_QPA_PLATFORM"_qs, u"xcb"_qs);
         m_host.setProcessEnvironment(env);
         m_host.start(m_hostProgram, {});
@@ -171,13 +179,18 @@ private slots:
         // The detail starts on the download button.
         m_input.enter();
         QVERIFY(serverLogged("GET /api/v1/certificates/1/download 200"));
+        QTest::qWait(1500);
+        keep(u"certificate-save-dialog"_qs);
+        // The dialog's accepting button ("Open" in Qt's own dialog, also when
+        // saving), right of the window's middle, near the dialog's foot.
+        ResultsPointer::click(windowArea.center().x() + 121, windowArea.center().y() + 172);
         QElapsedTimer timer;
         timer.start();
-        while (!QFile::exists(target) && timer.elapsed() < 10'000)
+        while (savedPdf().isEmpty() && timer.elapsed() < 10'000)
             QTest::qWait(100);
         QTest::qWait(300);
         keep(u"certificate-saved"_qs);
-        QFile file(target);
+        QFile file(savedPdf());
         QVERIFY2(file.open(QIODevice::ReadOnly), "nothing was saved at the chosen path");
         const QByteArray written = file.readAll();
         QCOMPARE(written.size(), expected.size());

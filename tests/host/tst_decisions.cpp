@@ -105,6 +105,36 @@ private slots:
         QVERIFY(HostDecisions::argumentsUtf8({u"zelvaro.exe"}).empty());
         QVERIFY(HostDecisions::argumentsUtf8({}).empty());
     }
+
+    void commandLineAsksForVersionOrHelp_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("firstLine");
+        using Kind = HostDecisions::CommandLineAnswer::Kind;
+        QTest::newRow("none") << QStringList{} << int(Kind::Start) << QString();
+        QTest::newRow("unknown ones go on") << QStringList{"--foo", "x"} << int(Kind::Start) << QString();
+        QTest::newRow("version") << QStringList{"--version"} << int(Kind::PrintVersion) << "zelvaro 1.2.3";
+        QTest::newRow("help") << QStringList{"--help"} << int(Kind::PrintHelp)
+                              << "Usage: zelvaro [--help] [--version]";
+        QTest::newRow("short help") << QStringList{"-h"} << int(Kind::PrintHelp)
+                                    << "Usage: zelvaro [--help] [--version]";
+        QTest::newRow("the first one wins") << QStringList{"--version", "--help"}
+                                            << int(Kind::PrintVersion) << "zelvaro 1.2.3";
+        QTest::newRow("not a prefix") << QStringList{"--versions", "-help"} << int(Kind::Start) << QString();
+    }
+    void commandLineAsksForVersionOrHelp()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, kind);
+        QFETCH(QString, firstLine);
+        std::vector<std::string> args;
+        for (const QString &argument : arguments)
+            args.push_back(argument.toStdString());
+        const auto answer = HostDecisions::answerCommandLine(args, "1.2.3");
+        QCOMPARE(int(answer.kind), kind);
+        QCOMPARE(QString::fromStdString(answer.text).section(QLatin1Char('\n'), 0, 0), firstLine);
+    }
 };
 
 QTEST_GUILESS_MAIN(HostDecisionsTest)

@@ -496,6 +496,93 @@ private slots:
         shoot(u"profile-edit-"_qs + shot, dark);
         ThemeController::instance().set(ThemeController::Mode::light);
     }
+
+    // A district list that did not come says so in its picker, offers a
+    // retry, and the form still saves.
+    void failedListShowsInThePicker_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+    void failedListShowsInThePicker()
+    {
+        QFETCH(bool, dark);
+        ThemeController::instance().set(dark ? ThemeController::Mode::dark : ThemeController::Mode::light);
+        FakeRepository &repository = fake();
+        // The stored region's districts, then a failure for the new region
+        // and another for the retry (show() scripts the rest).
+        repository.answer(u"districts"_qs, QList<NamedRef>{ref(11, u"Yunusobod tumani"_qs)});
+        repository.fail(u"districts"_qs, ApiException::network());
+        repository.fail(u"districts"_qs, ApiException(ApiErrorKind::serviceUnavailable, u"Ro'yxat vaqtincha yo'q"_qs, 503));
+        repository.answer(u"saveProfile"_qs, CvProfile{});
+        show(sample(), true);
+        QTRY_COMPARE(form()->quarters()->total(), 1);
+        form()->chooseRegion(2);
+        QQuickItem *district = item("districtPicker");
+        QQuickItem *errorLine = findItem(district, u"pickerLoadError"_qs);
+        QTRY_VERIFY(errorLine->isVisible());
+        QVERIFY(hasText(errorLine, u"Internet aloqasi yo'q yoki server javob bermadi."_qs));
+        QQuickItem *retry = findItem(district, u"pickerRetry"_qs);
+        QCOMPARE(textOf(retry), u"Qayta urinish"_qs);
+        QVERIFY(!findItem(district, u"pickerError"_qs)->isVisible());
+
+        QQuickItem *flick = item("personalPage");
+        flick->setProperty("contentY", flick->property("contentHeight").toReal() - flick->height());
+        QTest::qWait(400);
+        const QString dir = qEnvironmentVariable("ZELVARO_SHOT_DIR");
+        if (!dir.isEmpty()) {
+            QVERIFY(window()->grabWindow().save(QDir(dir).filePath(
+                u"profile-edit-picker-error"_qs + (dark ? u"-dark.png"_qs : u"-light.png"_qs))));
+        }
+
+        // The retry asks again and shows what this answer said.
+        click(retry);
+        QTRY_VERIFY(hasText(errorLine, u"Ro'yxat vaqtincha yo'q"_qs));
+        QCOMPARE(repository.count(u"districts"_qs), 3);
+        // Nothing to choose from: the save goes out all the same.
+        click(item("saveButton"));
+        QTRY_COMPARE(repository.count(u"saveProfile"_qs), 1);
+        QTRY_COMPARE(nav()->depth(), 1);
+        ThemeController::instance().set(ThemeController::Mode::light);
+    }
+
+    // Typed while the save ran: the editor stays open with it.
+    void typingDuringTheSaveKeepsTheEditorOpen()
+    {
+        show(sample(), true);
+        fake().answer(u"saveProfile"_qs, CvProfile{}, 200ms);
+        item("positionField")->setProperty("text", u"Direktor"_qs);
+        click(item("saveButton"));
+        QTRY_VERIFY(item("savingSpinner")->isVisible());
+        item("positionField")->setProperty("text", u"Bosh direktor"_qs);
+        QTRY_VERIFY(item("saveButton")->isVisible());
+        QCOMPARE(nav()->depth(), 2);
+        QCOMPARE(textOf(item("positionField")), u"Bosh direktor"_qs);
+        QCOMPARE(Messages::instance().text(),
+                 u"Saqlandi (qoralama). Saqlash paytidagi o'zgarishlar hali saqlanmadi"_qs);
+        // Still unsaved: leaving asks.
+        click(item("backButton"));
+        QObject *dialog = top()->findChild<QObject *>(u"leaveDialog"_qs);
+        QTRY_VERIFY(dialog->property("opened").toBool());
+    }
+
+    // Typed while the AI rewrite ran: the user's text stays.
+    void typingDuringTheRewriteKeepsTheText()
+    {
+        show();
+        CvEnhancement answer;
+        answer.achievements = u"AI yozgan yutuqlar"_qs;
+        fake().answer(u"enhanceCv"_qs, answer, 200ms);
+        click(item("tab3"));
+        QTRY_VERIFY(item("enhanceButton") && item("enhanceButton")->isVisible());
+        click(item("enhanceButton"));
+        QTRY_VERIFY(form()->enhancing());
+        item("achievementsArea")->setProperty("text", u"O'zim yozgan yutuq"_qs);
+        QTRY_VERIFY(!form()->enhancing());
+        QCOMPARE(textOf(item("achievementsArea")), u"O'zim yozgan yutuq"_qs);
+        QCOMPARE(Messages::instance().text(), u"Siz o'zgartirgan matn saqlab qolindi, AI matni qo'yilmadi"_qs);
+    }
 };
 
 QTEST_MAIN(ProfileEditScreensTest)

@@ -7,6 +7,7 @@
 #include "app/RepositoryScope.h"
 #include "core/widgets/Messages.h"
 #include "features/profile/CvDates.h"
+#include "features/profile/CvRefListModel.h"
 #include "features/profile/ProfileEditFormState.h"
 #include "features/profile/ProfileEditPageState.h"
 
@@ -551,8 +552,7 @@ private slots:
         QCOMPARE(Messages::instance().text(), u"Diplom yuklandi"_qs);
         const QList<FakeRepository::Call> calls = f.fake.calls(u"uploadDocument"_qs);
         QCOMPARE(calls.size(), 2);
-        QCOMPARE(calls[0].arguments,
-                 (QVariantList{u"bachelor_diploma"_qs, QByteArray("%PDF-1.4 test"), u"diplom bakalavr.pdf"_qs}));
+        QCOMPARE(calls[0].arguments, (QVariantList{u"bachelor_diploma"_qs, path}));
         QCOMPARE(calls[1].arguments.value(0).toString(), u"master_diploma"_qs);
     }
 
@@ -688,6 +688,148 @@ private slots:
         QCOMPARE(leap[u"month"_qs].toInt(), 2);
         QCOMPARE(leap[u"day"_qs].toInt(), 28);
         QCOMPARE(ProfileEditFormState::monthTitle(1990, 3), u"Mart 1990"_qs);
+    }
+
+    // A list the server did not deliver says why, can be asked for again,
+    // and never makes its level required.
+    void failedListSaysSoAndNeverBlocksTheSave_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::newRow("regions at start") << u"regions"_qs;
+        QTest::newRow("districts of a new region") << u"districts"_qs;
+        QTest::newRow("quarters of a new district") << u"quarters"_qs;
+    }
+    void failedListSaysSoAndNeverBlocksTheSave()
+    {
+        QFETCH(QString, list);
+        const QString error = u"Ro'yxat vaqtincha yo'q"_qs;
+        Fixture f(false);
+        if (list == u"regions")
+            f.fake.fail(u"regions"_qs, refused(error));
+        f.fake.answer(u"regions"_qs, QList<NamedRef>{ref(1, u"Toshkent shahri"_qs), ref(2, u"Samarqand"_qs)});
+        f.fake.answer(u"organizations"_qs, QList<NamedRef>{ref(7, u"Vazirlik"_qs)});
+        f.fake.answer(u"districts"_qs, QList<NamedRef>{ref(11, u"Yunusobod"_qs), ref(12, u"Chilonzor"_qs)});
+        if (list == u"districts")
+            f.fake.fail(u"districts"_qs, refused(error));
+        f.fake.answer(u"districts"_qs, QList<NamedRef>{ref(21, u"Urgut"_qs)});
+        f.fake.answer(u"quarters"_qs, QList<NamedRef>{ref(111, u"Bodomzor"_qs)});
+        if (list == u"quarters")
+            f.fake.fail(u"quarters"_qs, refused(error));
+        f.fake.answer(u"quarters"_qs, QList<NamedRef>{ref(121, u"Qatortol"_qs)});
+        f.fake.answer(u"saveProfile"_qs, CvProfile{});
+        f.start();
+
+        CvRefListModel *model = f.form->regions();
+        if (list != u"regions") {
+            QTRY_COMPARE(f.form->quarters()->total(), 1);
+            if (list == u"districts") {
+                f.form->chooseRegion(2);
+                model = f.form->districts();
+            } else {
+                f.form->chooseDistrict(12);
+                model = f.form->quarters();
+            }
+        }
+        QTRY_COMPARE(model->error(), error);
+        QVERIFY(!model->loading());
+        QCOMPARE(model->total(), 0);
+        if (list == u"regions")
+            QCOMPARE(f.form->organizations()->error(), error);
+
+        f.form->save(false);
+        QVERIFY(f.form->errors().isEmpty());
+        QTRY_COMPARE(f.fake.count(u"saveProfile"_qs), 1);
+
+        f.form->retryList(model);
+        QTRY_VERIFY(model->total() > 0);
+        QVERIFY(model->error().isEmpty());
+        if (list == u"regions") {
+            QCOMPARE(f.form->organizations()->total(), 1);
+            // The stored region's districts and district's quarters follow.
+            QTRY_COMPARE(f.form->quarters()->total(), 1);
+        }
+    }
+
+    // What is typed while a save runs was not sent: the editor stays open
+    // with it, still unsaved, and says so.
+    void editsDuringTheSaveKeepTheEditorOpen_data()
+    {
+        QTest::addColumn<bool>("submit");
+        QTest::addColumn<QString>("edit");
+        QTest::newRow("text, draft") << false << u"position"_qs;
+        QTest::newRow("text, submit") << true << u"position"_qs;
+        QTest::newRow("typed date") << false << u"birthDate"_qs;
+        QTest::newRow("language") << false << u"language"_qs;
+    }
+    void editsDuringTheSaveKeepTheEditorOpen()
+    {
+        QFETCH(bool, submit);
+        QFETCH(QString, edit);
+        Fixture f;
+        f.fake.answer(u"saveProfile"_qs, CvProfile{}, 100ms);
+        f.fake.answer(u"submitProfile"_qs);
+        f.start();
+        f.edit(u"position"_qs, u"Birinchi"_qs);
+        QSignalSpy closed(f.form.get(), &ProfileEditFormState::closeRequested);
+        f.form->save(submit);
+        QVERIFY(f.form->saving());
+        if (edit == u"language")
+            QVERIFY(f.form->addLanguage(u"Nemis tili"_qs));
+        else
+            f.edit(edit, edit == u"position" ? u"Ikkinchi"_qs : u"01.01.1991"_qs);
+        QTRY_VERIFY(!f.form->saving());
+
+        QCOMPARE(closed.count(), 0);
+        QVERIFY(f.form->dirty());
+        QCOMPARE(Messages::instance().text(),
+                 (submit ? u"Profil tasdiqlashga yuborildi"_qs : u"Saqlandi (qoralama)"_qs) +
+                     u". Saqlash paytidagi o'zgarishlar hali saqlanmadi"_qs);
+        QCOMPARE(f.sent().position, std::optional<QString>(u"Birinchi"_qs));
+        QCOMPARE(f.fake.count(u"submitProfile"_qs), submit ? 1 : 0);
+
+        // The next save sends them and closes.
+        f.form->save(false);
+        QTRY_COMPARE(closed.count(), 1);
+        QVERIFY(!f.form->dirty());
+        if (edit == u"position")
+            QCOMPARE(f.sent().position, std::optional<QString>(u"Ikkinchi"_qs));
+        else if (edit == u"language")
+            QVERIFY(f.sent().languages.contains(u"Nemis tili"_qs));
+        else
+            QCOMPARE(f.sent().birth_date, std::optional<QString>(u"1991-01-01"_qs));
+    }
+
+    // The rewrite lands only in a field that still holds what was sent.
+    void enhanceKeepsWhatWasTypedMeanwhile_data()
+    {
+        QTest::addColumn<bool>("typeAchievements");
+        QTest::addColumn<bool>("typeCourses");
+        QTest::newRow("achievements typed") << true << false;
+        QTest::newRow("both typed") << true << true;
+    }
+    void enhanceKeepsWhatWasTypedMeanwhile()
+    {
+        QFETCH(bool, typeAchievements);
+        QFETCH(bool, typeCourses);
+        Fixture f;
+        CvEnhancement answer;
+        answer.achievements = u"AI yutuq"_qs;
+        answer.courses = u"AI kurs"_qs;
+        f.fake.answer(u"enhanceCv"_qs, answer, 50ms);
+        f.start();
+        f.edit(u"courses"_qs, u"Kurs"_qs);
+        f.form->enhance();
+        if (typeAchievements)
+            f.edit(u"achievements"_qs, u"Yutuq, yana bittasi"_qs);
+        if (typeCourses)
+            f.edit(u"courses"_qs, u"Kurs, yana bittasi"_qs);
+        QTRY_VERIFY(!f.form->enhancing());
+        QCOMPARE(f.form->texts()->value(u"achievements"_qs).toString(),
+                 typeAchievements ? u"Yutuq, yana bittasi"_qs : u"AI yutuq"_qs);
+        QCOMPARE(f.form->texts()->value(u"courses"_qs).toString(),
+                 typeCourses ? u"Kurs, yana bittasi"_qs : u"AI kurs"_qs);
+        QCOMPARE(Messages::instance().text(),
+                 u"Siz o'zgartirgan matn saqlab qolindi, AI matni qo'yilmadi"_qs);
     }
 };
 

@@ -340,6 +340,34 @@ private slots:
         // What was typed stays.
         QCOMPARE(form.value(u"phone"_qs), u"+998901234567"_qs);
     }
+
+    // Leaving asks once something worth keeping is in the form.
+    void dirtyOnceSomethingIsEntered_data()
+    {
+        QTest::addColumn<QString>("phone");
+        QTest::addColumn<int>("education");
+        QTest::addColumn<bool>("dirty");
+        QTest::newRow("nothing") << QString() << -1 << false;
+        QTest::newRow("blanks only") << u"  \n"_qs << -1 << false;
+        QTest::newRow("a text") << u"+998"_qs << -1 << true;
+        QTest::newRow("a level") << QString() << 0 << true;
+    }
+    void dirtyOnceSomethingIsEntered()
+    {
+        QFETCH(QString, phone);
+        QFETCH(int, education);
+        QFETCH(bool, dirty);
+        RecordProposePageState form;
+        form.setEditableFields({u"phone"_qs, u"education"_qs});
+        QSignalSpy changed(&form, &RecordProposePageState::dirtyChanged);
+        form.setValue(u"phone"_qs, phone);
+        form.setEducationIndex(education);
+        QCOMPARE(form.dirty(), dirty);
+        QCOMPARE(changed.count(), dirty ? 1 : 0);
+        // Emptied again: nothing to lose.
+        form.setValue(u"phone"_qs, QString());
+        QCOMPARE(form.dirty(), education >= 0);
+    }
 };
 
 QTEST_MAIN(RecordStateTest)

@@ -171,6 +171,9 @@ private slots:
         QTRY_VERIFY(settled(2));
         byName("field_phone", top())->setProperty("text", u"123"_qs);
         key(Qt::Key_Left, Qt::AltModifier);
+        QObject *dialog = byName<QObject>("leaveDialog");
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        click(byName("leaveButton", dialog));
         QTRY_VERIFY(settled(1));
         QCOMPARE(fake().count(u"record"_qs), 1);
         QCOMPARE(fake().count(u"proposeRecordChange"_qs), 0);
@@ -205,6 +208,72 @@ private slots:
         }
         QTest::qWait(400);
         shoot(shot, dark);
+    }
+
+    // Back with something typed asks as the profile editor does; staying
+    // keeps the text, leaving drops it; an untouched form leaves at once.
+    void leavingTheProposalAsksFirst_data()
+    {
+        QTest::addColumn<QString>("answer"); // how the question is answered
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("stay") << u"stayButton"_qs << false;
+        QTest::newRow("escape") << u"escape"_qs << true;
+        QTest::newRow("leave") << u"leaveButton"_qs << false;
+    }
+    void leavingTheProposalAsksFirst()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, dark);
+        ThemeController::instance().set(dark ? ThemeController::Mode::dark : ThemeController::Mode::light);
+        showRecord(data());
+        click(byName("proposeButton"));
+        QTRY_VERIFY(settled(2));
+        QQuickItem *form = top();
+        byName("field_graduated", form)->setProperty("text", u"TDTU, 2012"_qs);
+        click(byName("backButton", form));
+        QObject *dialog = byName<QObject>("leaveDialog", form);
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        QCOMPARE(dialog->property("text").toString(), u"O'zgarishlar saqlanmadi. Chiqasizmi?"_qs);
+        QCOMPARE(byName("stayButton", dialog)->property("text").toString(), u"Qolish"_qs);
+        QCOMPARE(byName("leaveButton", dialog)->property("text").toString(), u"Chiqish"_qs);
+        QTest::qWait(300);
+        shoot(u"record-propose-leave"_qs, dark);
+        if (answer == u"escape")
+            key(Qt::Key_Escape);
+        else
+            click(byName(answer.toLatin1().constData(), dialog));
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+        if (answer == u"leaveButton") {
+            QTRY_VERIFY(settled(1));
+            QCOMPARE(fake().count(u"proposeRecordChange"_qs), 0);
+        } else {
+            QCOMPARE(nav()->depth(), 2);
+            QCOMPARE(byName("field_graduated", form)->property("text").toString(), u"TDTU, 2012"_qs);
+        }
+    }
+
+    // The schools field takes several lines: Enter starts a new one.
+    void graduatedTakesSeveralLines()
+    {
+        fake().answer(u"proposeRecordChange"_qs, PendingChange{});
+        showRecord(data());
+        click(byName("proposeButton"));
+        QTRY_VERIFY(settled(2));
+        QQuickItem *form = top();
+        QQuickItem *field = byName("field_graduated", form);
+        click(field);
+        QTRY_VERIFY(field->hasActiveFocus());
+        type(u"TDTU"_qs);
+        key(Qt::Key_Return);
+        type(u"TATU"_qs);
+        QCOMPARE(field->property("text").toString(), u"TDTU\nTATU"_qs);
+        QCOMPARE(nav()->depth(), 2);
+        QVERIFY(field->height() > 56);
+        click(byName("sendButton", form));
+        QTRY_COMPARE(fake().count(u"proposeRecordChange"_qs), 1);
+        const RecordChanges expected{{u"graduated"_qs, u"TDTU\nTATU"_qs}};
+        QCOMPARE(fake().lastArguments(u"proposeRecordChange"_qs).value(0).value<RecordChanges>(),
+                 expected);
     }
 };
 

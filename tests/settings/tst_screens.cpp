@@ -174,6 +174,41 @@ private slots:
         QCOMPARE(fake().count(u"deleteAccount"_qs), deletes ? 1 : 0);
     }
 
+    // The token is gone once the deletion went out: leaving Settings before
+    // it ends must not strand the user in a shell without one.
+    void deletionEndingAfterSettingsWasLeftOpensTheLogin_data()
+    {
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("deleted") << false;
+        QTest::newRow("refused") << true;
+    }
+    void deletionEndingAfterSettingsWasLeftOpensTheLogin()
+    {
+        QFETCH(bool, refused);
+        show(u"SettingsPage"_qs);
+        QVERIFY(nav()->open(u"/settings"_qs));
+        QTRY_VERIFY(settled(2));
+        if (refused)
+            fake().fail(u"deleteAccount"_qs,
+                             ApiException(ApiErrorKind::forbidden, u"Ruxsat yo'q."_qs, 403), 1000ms);
+        else
+            fake().answer(u"deleteAccount"_qs, 1000ms);
+        QObject *dialog = byName<QObject>("deleteDialog");
+        click(byName("deleteButton"));
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        auto *state = top()->findChild<SettingsPageState *>();
+        QVERIFY(state);
+        click(byName("deleteConfirm", dialog));
+        QTRY_VERIFY(state->deleting());
+        QVERIFY(nav()->back());
+        QTRY_VERIFY(settled(1));
+        QTRY_COMPARE(nav()->currentRoute(), u"/login"_qs);
+        QCOMPARE(nav()->depth(), 1);
+        QCOMPARE(fake().count(u"deleteAccount"_qs), 1);
+        if (refused)
+            QCOMPARE(Messages::instance().text(), u"Ruxsat yo'q."_qs);
+    }
+
     void onlyTheCurrentDeviceHasNoSignOut()
     {
         fake().answer(u"sessions"_qs,

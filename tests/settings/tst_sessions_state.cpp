@@ -79,6 +79,34 @@ private slots:
         QCOMPARE(m_fake.lastArguments(u"revokeSession"_qs), QVariantList{u"2"_qs});
     }
 
+    // A second press while the first sign-out waits sends nothing; once it
+    // ended, whatever its outcome, the next one goes.
+    void aSignOutRunsOnceAtATime_data()
+    {
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("signed out") << false;
+        QTest::newRow("refused") << true;
+    }
+    void aSignOutRunsOnceAtATime()
+    {
+        QFETCH(bool, fails);
+        m_fake.answer(u"sessions"_qs, QList<DeviceSession>{device(u"2"_qs, u"B"_qs, false)});
+        if (fails)
+            m_fake.fail(u"revokeSession"_qs, ApiException::network(), 100ms);
+        else
+            m_fake.answer(u"revokeSession"_qs, 100ms);
+        SessionsPageState state;
+        state.setRepository(&m_handle);
+        QTRY_VERIFY(state.sessions()->isDone());
+        state.revoke(u"2"_qs);
+        QVERIFY(state.revoking());
+        state.revoke(u"2"_qs);
+        QCOMPARE(m_fake.count(u"revokeSession"_qs), 1);
+        QTRY_VERIFY(!state.revoking());
+        state.revoke(u"2"_qs);
+        QCOMPARE(m_fake.count(u"revokeSession"_qs), 2);
+    }
+
     void aFailedSignOutKeepsTheListSilently_data()
     {
         QTest::addColumn<bool>("api");

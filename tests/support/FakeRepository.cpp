@@ -360,9 +360,9 @@ QCoro::Task<> FakeRepository::submitProfile()
     co_await reply<void>(QStringLiteral("submitProfile"));
 }
 
-QCoro::Task<> FakeRepository::uploadDocument(QString type, QByteArray content, QString fileName)
+QCoro::Task<> FakeRepository::uploadDocument(QString type, QString filePath)
 {
-    record(QStringLiteral("uploadDocument"), {QVariant::fromValue(type), QVariant::fromValue(content), QVariant::fromValue(fileName)});
+    record(QStringLiteral("uploadDocument"), {QVariant::fromValue(type), QVariant::fromValue(filePath)});
     co_await reply<void>(QStringLiteral("uploadDocument"));
 }
 

@@ -116,7 +116,7 @@ public:
     QCoro::Task<CvProfile> profile() override;
     QCoro::Task<CvProfile> saveProfile(CvProfile profile) override;
     QCoro::Task<> submitProfile() override;
-    QCoro::Task<> uploadDocument(QString type, QByteArray content, QString fileName) override;
+    QCoro::Task<> uploadDocument(QString type, QString filePath) override;
     QCoro::Task<QList<NamedRef>> organizations() override;
     QCoro::Task<QList<NamedRef>> regions() override;
     QCoro::Task<QList<NamedRef>> districts(qint64 regionId) override;

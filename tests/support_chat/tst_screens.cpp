@@ -133,6 +133,42 @@ private slots:
         QVERIFY(!shown(find(button, u"sendSpinner"_qs)));
         QCOMPARE(fake().count(u"sendSupportMessage"_qs), 1);
     }
+
+    // Sent while the conversation loads: still shown once it has loaded.
+    void aMessageSentWhileLoadingStaysShown()
+    {
+        using namespace std::chrono_literals;
+        fake().answer(u"supportMessages"_qs, QList<SupportMessage>{message(u"staff"_qs, u"Salom"_qs)}, 200ms);
+        fake().answer(u"sendSupportMessage"_qs, message(u"user"_qs, u"Savolim bor"_qs));
+        show(u"SupportPage"_qs);
+        QVERIFY(state()->loading());
+        state()->setDraft(u"Savolim bor"_qs);
+        click(find(top(), u"sendButton"_qs));
+        QTRY_VERIFY(textItem(top(), u"Savolim bor"_qs));
+        QTRY_VERIFY(!state()->loading());
+        QTRY_VERIFY(textItem(top(), u"Salom"_qs));
+        QVERIFY(textItem(top(), u"Savolim bor"_qs));
+    }
+
+    // Sent after the load failed: shown under the failure, not behind it.
+    void aMessageSentAfterAFailedLoadShows()
+    {
+        fake().fail(u"supportMessages"_qs, ApiException::network());
+        fake().answer(u"supportMessages"_qs, QList<SupportMessage>{message(u"staff"_qs, u"Salom"_qs)});
+        fake().answer(u"sendSupportMessage"_qs, message(u"user"_qs, u"Savolim bor"_qs));
+        show(u"SupportPage"_qs);
+        QTRY_VERIFY(shown(find(top(), u"errorView"_qs)));
+        state()->setDraft(u"Savolim bor"_qs);
+        click(find(top(), u"sendButton"_qs));
+        QTRY_VERIFY(textItem(top(), u"Savolim bor"_qs));
+        QVERIFY(!shown(find(top(), u"errorView"_qs)));
+        QQuickItem *banner = find(top(), u"loadErrorBanner"_qs);
+        QVERIFY(shown(banner));
+        click(find(banner, u"bannerRetry"_qs));
+        QTRY_VERIFY(textItem(top(), u"Salom"_qs));
+        QVERIFY(textItem(top(), u"Savolim bor"_qs));
+        QVERIFY(!shown(banner));
+    }
 };
 
 QTEST_MAIN(SupportScreensTest)

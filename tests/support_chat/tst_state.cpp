@@ -3,6 +3,7 @@
 #include "FakeRepository.h"
 
 #include "app/RepositoryScope.h"
+#include "data/api/ApiException.h"
 #include "data/models/ReadError.h"
 #include "features/support/SupportPageState.h"
 
@@ -186,6 +187,56 @@ private slots:
     {
         // The record's default: an absent sender_type reads as "system".
         QVERIFY(SupportBubble::of(SupportMessage{}).note);
+    }
+
+    // A message sent while the conversation loads survives the load's
+    // answer, once, whether or not that answer already holds it.
+    void aMessageSentWhileLoadingIsKept_data()
+    {
+        QTest::addColumn<bool>("answerHoldsIt");
+        QTest::newRow("answer without it") << false;
+        QTest::newRow("answer already holding it") << true;
+    }
+    void aMessageSentWhileLoadingIsKept()
+    {
+        QFETCH(bool, answerHoldsIt);
+        const SupportMessage mine = message(u"user"_qs, u"Yordam kerak"_qs);
+        QList<SupportMessage> history{message(u"staff"_qs, u"Salom"_qs)};
+        if (answerHoldsIt)
+            history.append(mine);
+        m_fake.answer(u"supportMessages"_qs, history, 150ms);
+        m_fake.answer(u"sendSupportMessage"_qs, mine, 10ms);
+        SupportPageState state;
+        state.setRepository(&m_handle);
+        state.setDraft(u"Yordam kerak"_qs);
+        state.send();
+        QTRY_COMPARE(state.count(), 1);
+        QVERIFY(state.loading());
+        QTRY_VERIFY(!state.loading());
+        QCOMPARE(state.messages(), (QList<SupportMessage>{history.first(), mine}));
+    }
+
+    // After a failed load a sent message shows (with the failure above the
+    // list), and a retry merges it into the conversation.
+    void aMessageSentAfterAFailedLoadShows()
+    {
+        const SupportMessage mine = message(u"user"_qs, u"Yordam kerak"_qs);
+        m_fake.fail(u"supportMessages"_qs, ApiException::network());
+        m_fake.answer(u"supportMessages"_qs, QList<SupportMessage>{message(u"staff"_qs, u"Salom"_qs)});
+        m_fake.answer(u"sendSupportMessage"_qs, mine);
+        SupportPageState state;
+        state.setRepository(&m_handle);
+        QTRY_VERIFY(state.loadFailed());
+        QVERIFY(!state.errorAboveList());
+        state.setDraft(u"Yordam kerak"_qs);
+        state.send();
+        QTRY_COMPARE(state.count(), 1);
+        QVERIFY(state.loadFailed());
+        QVERIFY(state.errorAboveList());
+        state.reload();
+        QTRY_VERIFY(!state.loading());
+        QVERIFY(!state.errorAboveList());
+        QCOMPARE(state.messages(), (QList<SupportMessage>{message(u"staff"_qs, u"Salom"_qs), mine}));
     }
 };
 

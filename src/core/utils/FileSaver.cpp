@@ -37,9 +37,4 @@ bool writeAtomically(const QString &path, const QByteArray &bytes)
     return file.commit();
 }
 
-QString presetPath()
-{
-    return qEnvironmentVariable("ZELVARO_TEST_SAVE_PATH");
-}
-
 } // namespace FileSaver

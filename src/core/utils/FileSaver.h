@@ -20,8 +20,4 @@ bool isPdf(const QByteArray &bytes);
 // never a half-written one. False when anything failed.
 bool writeAtomically(const QString &path, const QByteArray &bytes);
 
-// The path the save dialog answers with in automated runs, instead of
-// asking: ZELVARO_TEST_SAVE_PATH. Empty in ordinary use.
-QString presetPath();
-
 } // namespace FileSaver

@@ -10,6 +10,26 @@ namespace {
 
 // Long enough for any certificate number, short of every path limit.
 constexpr int maxStemLength = 120;
+// File systems count a name's bytes (255 at most, in UTF-8 on Linux), and
+// the write goes through a temporary name a few bytes longer.
+constexpr qsizetype maxNameBytes = 200;
+
+// The longest start of s, in whole characters, whose UTF-8 fits in bytes.
+QString fitUtf8(const QString &s, qsizetype bytes)
+{
+    qsizetype used = 0;
+    qsizetype end = 0;
+    for (qsizetype i = 0; i < s.size();) {
+        const bool pair = s.at(i).isHighSurrogate() && i + 1 < s.size() && s.at(i + 1).isLowSurrogate();
+        const char32_t c = pair ? QChar::surrogateToUcs4(s.at(i), s.at(i + 1)) : s.at(i).unicode();
+        used += c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+        if (used > bytes)
+            break;
+        i += pair ? 2 : 1;
+        end = i;
+    }
+    return s.left(end);
+}
 
 bool isForbidden(char32_t c)
 {
@@ -88,6 +108,9 @@ QString make(const QString &stem, const QString &suffix, const QString &fallback
             clean.chop(1);
         clean = trimEnds(clean);
     }
+    const qsizetype stemBytes = maxNameBytes - suffix.toUtf8().size();
+    if (clean.toUtf8().size() > stemBytes)
+        clean = trimEnds(fitUtf8(clean, stemBytes));
     // Nothing but replaced characters carries no name.
     const bool onlyReplaced =
         std::all_of(clean.cbegin(), clean.cend(), [](QChar c) { return c == u'_'; });

@@ -4,7 +4,8 @@
 
 // A file name proposed from outside text (a certificate's number) made safe
 // for every desktop file system: no path, no characters Windows refuses, no
-// control or direction marks, no device name, never empty.
+// control or direction marks, no device name, never empty, and short enough
+// in UTF-16 units and in UTF-8 bytes alike.
 namespace SafeFileName {
 
 // stem + suffix, with the stem cleaned; `fallback` whole when nothing usable

@@ -20,7 +20,7 @@ T.AbstractButton {
     bottomPadding: AppTheme.chipPaddingY
     font: AppTheme.chipFont
     // Qt 6.4's buttons ignore a screen reader's press action by themselves.
-    Accessible.name: text
+    Accessible.name: ServerText.forPlace(text, ServerText.Title)
     Accessible.onPressAction: if (root.enabled) root.clicked()
     icon.width: 16
     icon.height: 16
@@ -51,7 +51,7 @@ T.AbstractButton {
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
-                text: root.text
+                text: ServerText.forPlace(root.text, ServerText.Title)
                 textFormat: Text.PlainText
                 font: root.font
                 color: AppTheme.chipLabel

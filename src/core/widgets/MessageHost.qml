@@ -24,7 +24,7 @@ Item {
         radius: AppTheme.messageRadius
         color: AppTheme.message
         Accessible.role: Accessible.AlertMessage
-        Accessible.name: Messages.text
+        Accessible.name: ServerText.forPlace(Messages.text, ServerText.Body)
 
         Behavior on y { NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
         Behavior on opacity { NumberAnimation { duration: 200 } }

@@ -5,6 +5,8 @@
 #include "data/api/TokenStore.h"
 #include "data/models/JsonRead.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QHttpMultiPart>
 #include <QMimeDatabase>
 #include <QNetworkAccessManager>
@@ -42,6 +44,9 @@ bool isTransportFailure(QNetworkReply::NetworkError error)
     return error != QNetworkReply::NoError &&
            (error < QNetworkReply::ContentAccessDenied || error == QNetworkReply::ProtocolFailure);
 }
+
+// A token given with the request itself, in place of the store's.
+constexpr auto givenTokenAttribute = QNetworkRequest::Attribute(QNetworkRequest::User + 1);
 
 QString tooLargeMessage()
 {
@@ -112,8 +117,10 @@ QCoro::Task<ApiClient::Answer> ApiClient::send(QNetworkRequest request, QByteArr
                                                QByteArray body, Bounds bounds,
                                                QHttpMultiPart *multipart)
 {
-    const QString token = m_token ? m_token() : QString();
-    if (!token.isEmpty() && isSendableToken(token))
+    const QVariant given = request.attribute(givenTokenAttribute);
+    const QString token = given.isValid() ? given.toString() : m_token ? m_token() : QString();
+    const bool carriesToken = !token.isEmpty() && isSendableToken(token);
+    if (carriesToken)
         request.setRawHeader("Authorization", "Bearer " + token.toLatin1());
     // Qt would send the operating system's language otherwise.
     const QString language = m_language ? m_language() : QString();
@@ -209,6 +216,10 @@ QCoro::Task<ApiClient::Answer> ApiClient::send(QNetworkRequest request, QByteArr
     if (received.size() > bounds.maxBytes)
         throw ApiException(ApiErrorKind::unknown, tooLargeMessage());
     answer.status = status.toInt();
+    // The server no longer takes the store's token. A token given with the
+    // request (a sign-out's) has left the store already.
+    if (*answer.status == 401 && carriesToken && !given.isValid() && m_rejected)
+        m_rejected(token);
     answer.body = std::move(received);
     answer.json = isJsonContentType(raw->header(QNetworkRequest::ContentTypeHeader));
     co_return answer;
@@ -224,12 +235,24 @@ QCoro::Task<boost::json::object> ApiClient::sendJson(QString path, QByteArray ve
         req.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
         payload = serialized(*body);
     }
-    const Answer answer = co_await send(std::move(req), verb, payload, jsonBounds());
+    co_return jsonResult(co_await send(std::move(req), verb, payload, jsonBounds()));
+}
+
+boost::json::object ApiClient::jsonResult(const Answer &answer)
+{
     if (!answer.status)
         throw ApiException::network();
     if (*answer.status < 200 || *answer.status > 299)
         throw apiErrorFrom(answer);
-    co_return apiSuccessObject(answer);
+    return apiSuccessObject(answer);
+}
+
+QCoro::Task<boost::json::object> ApiClient::sendWithToken(QByteArray verb, QString path,
+                                                          QString token)
+{
+    QNetworkRequest req = request(path);
+    req.setAttribute(givenTokenAttribute, token);
+    co_return jsonResult(co_await send(std::move(req), verb, {}, jsonBounds()));
 }
 
 QCoro::Task<boost::json::object> ApiClient::getJson(QString path, QUrlQuery query)
@@ -269,8 +292,24 @@ QCoro::Task<QByteArray> ApiClient::getBytes(QString path)
     co_return answer.body;
 }
 
+QString ApiClient::unreadableFileMessage()
+{
+    return QStringLiteral("Faylni o'qib bo'lmadi");
+}
+
+QString ApiClient::fileTooLargeMessage()
+{
+    return QStringLiteral("Fayl hajmi %1 MB dan oshmasligi kerak").arg(ApiLimits::fileBytes / (1024 * 1024));
+}
+
 QCoro::Task<> ApiClient::postForm(QString path, FormFields fields, FormFile file)
 {
+    auto body = std::make_unique<QFile>(file.path);
+    if (!QFileInfo(file.path).isFile() || !body->open(QIODevice::ReadOnly))
+        throw ApiException(ApiErrorKind::unknown, unreadableFileMessage());
+    if (body->size() > ApiLimits::fileBytes)
+        throw ApiException(ApiErrorKind::unknown, fileTooLargeMessage());
+
     auto *multipart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
     for (const auto &[name, value] : fields) {
         QHttpPart part;
@@ -279,13 +318,17 @@ QCoro::Task<> ApiClient::postForm(QString path, FormFields fields, FormFile file
         part.setBody(value.toUtf8());
         multipart->append(part);
     }
+    const QString fileName = QFileInfo(file.path).fileName();
     QHttpPart filePart;
     filePart.setHeader(QNetworkRequest::ContentDispositionHeader,
                        "form-data; name=" + quotedParameter(file.fieldName)
-                           + "; filename=" + quotedParameter(file.fileName));
+                           + "; filename=" + quotedParameter(fileName));
     filePart.setHeader(QNetworkRequest::ContentTypeHeader,
-                       QMimeDatabase().mimeTypeForFileNameAndData(file.fileName, file.content).name());
-    filePart.setBody(file.content);
+                       QMimeDatabase().mimeTypeForFileNameAndData(fileName, body.get()).name());
+    // The part reads the file as the request goes out; the multipart, which
+    // lives as long as the reply, owns it.
+    filePart.setBodyDevice(body.get());
+    body.release()->setParent(multipart);
     multipart->append(filePart);
 
     const Answer answer = co_await send(request(path), "POST", {},

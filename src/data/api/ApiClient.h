@@ -22,12 +22,13 @@ class QNetworkAccessManager;
 class QNetworkRequest;
 class QHttpMultiPart;
 
-// One text part and one file part of a multipart upload.
+// One text part and one file part of a multipart upload. The file is read
+// from disk as it goes out, never whole into memory, and travels under its
+// own name (without folders).
 struct FormFile
 {
     QString fieldName;
-    QString fileName;
-    QByteArray content;
+    QString path;
 };
 using FormFields = QList<std::pair<QString, QString>>;
 
@@ -44,7 +45,8 @@ struct ApiTimeouts
 };
 
 // The most an answer may hold; beyond it the request fails and the
-// connection is dropped.
+// connection is dropped. A file sent may not exceed fileBytes either: it is
+// refused before anything goes out.
 struct ApiLimits
 {
     static constexpr qint64 jsonBytes = 8 * 1024 * 1024;
@@ -63,6 +65,8 @@ public:
     using TokenSource = std::function<QString()>;
     // The language the server should answer in ("uz", "ru", "en").
     using LanguageSource = std::function<QString()>;
+    // Told of a token the server refused (401 to a request that carried it).
+    using RejectedTokenHandler = std::function<void(const QString &token)>;
 
     // origin: scheme://host[:port]; "/api/v1" is appended.
     ApiClient(QNetworkAccessManager *network, const QUrl &origin, TokenSource token,
@@ -76,6 +80,8 @@ public:
 
     // Without one, "uz": never the operating system's language.
     void setLanguageSource(LanguageSource language) { m_language = std::move(language); }
+
+    void setRejectedTokenHandler(RejectedTokenHandler handler) { m_rejected = std::move(handler); }
 
     // Cookies the server set live for one sign-in only.
     void clearCookies();
@@ -92,7 +98,14 @@ public:
     QCoro::Task<boost::json::object> patchJson(QString path, boost::json::object body);
     QCoro::Task<boost::json::object> deleteJson(QString path);
     QCoro::Task<QByteArray> getBytes(QString path);
+    // Fails before sending, without a status, when the file cannot be read
+    // or exceeds ApiLimits::fileBytes.
     QCoro::Task<> postForm(QString path, FormFields fields, FormFile file);
+    static QString unreadableFileMessage();
+    static QString fileTooLargeMessage();
+    // Sign-out and account deletion: the token has left the store before the
+    // request goes, so it travels with the request (verb and path, no body).
+    QCoro::Task<boost::json::object> sendWithToken(QByteArray verb, QString path, QString token);
 
     using Answer = ApiAnswer;
 
@@ -109,10 +122,12 @@ private:
     QCoro::Task<boost::json::object> sendJson(QString path, QByteArray verb,
                                               std::optional<boost::json::object> body,
                                               QUrlQuery query = {});
+    static boost::json::object jsonResult(const Answer &answer);
 
     QNetworkAccessManager *m_network;
     QUrl m_base;
     TokenSource m_token;
     LanguageSource m_language;
+    RejectedTokenHandler m_rejected;
     Timeouts m_timeouts;
 };

@@ -39,6 +39,7 @@ QString defaultMessageForStatus(int status)
     case 403: return QStringLiteral("Ruxsat yo'q.");
     case 404: return QStringLiteral("Topilmadi.");
     case 409: return QStringLiteral("Takroriy amal.");
+    case 413: return QStringLiteral("So'rov hajmi juda katta.");
     case 422: return QStringLiteral("Ma'lumotlar noto'g'ri.");
     case 429: return QStringLiteral("So'rovlar juda ko'p. Birozdan so'ng urining.");
     case 503: return QStringLiteral("Xizmat vaqtincha ishlamayapti.");

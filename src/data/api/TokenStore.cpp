@@ -115,3 +115,11 @@ QCoro::Task<> TokenStore::clear()
         retryRemovalLater(0);
     }
 }
+
+bool TokenStore::dropRejected(const QString &token)
+{
+    if (!m_token || *m_token != token)
+        return false;
+    clear();
+    return true;
+}

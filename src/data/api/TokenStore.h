@@ -39,6 +39,10 @@ public:
     // Memory first, then the stores.
     QCoro::Task<> save(QString token, std::optional<QString> expiresAt);
     QCoro::Task<> clear();
+    // The server refused a request that carried token: it is dropped as at
+    // sign-out, unless a sign-in has replaced it since. True when dropped, so
+    // of several refused requests only the first one counts.
+    bool dropRejected(const QString &token);
 
 Q_SIGNALS:
     void tokenChanged();

@@ -23,19 +23,22 @@ QCoro::Task<AuthUser> signIn(TokenStore &tokens, QCoro::Task<boost::json::object
     co_return AuthUser::fromJson(Json::requiredObject(answer, "user"));
 }
 
-// Sign-out and account deletion drop the local token and the server's
-// cookies whatever the server said.
-QCoro::Task<> thenClearToken(ApiClient &client, TokenStore &tokens,
-                             QCoro::Task<boost::json::object> request)
+// Sign-out and account deletion: the token leaves memory and the credential
+// store before the server is told, so a server that never answers, or a
+// window closed meanwhile, cannot leave it behind. The request carries the
+// token it ends; cookies go with the sign-in.
+QCoro::Task<> endSession(ApiClient &client, TokenStore &tokens, QByteArray verb, QString path)
 {
+    const QString token = tokens.token();
+    client.clearCookies();
+    co_await tokens.clear();
     std::exception_ptr failure;
     try {
-        co_await std::move(request);
+        co_await client.sendWithToken(std::move(verb), std::move(path), token);
     } catch (...) {
         failure = std::current_exception();
     }
     client.clearCookies();
-    co_await tokens.clear();
     if (failure)
         std::rethrow_exception(failure);
 }
@@ -67,7 +70,7 @@ QCoro::Task<AuthUser> ApiRepository::me()
 
 QCoro::Task<> ApiRepository::logout()
 {
-    co_await thenClearToken(m_client, m_tokens, m_client.postJson(QStringLiteral("/auth/logout")));
+    co_await endSession(m_client, m_tokens, "POST", QStringLiteral("/auth/logout"));
 }
 
 QCoro::Task<> ApiRepository::forgotPassword(QString email)
@@ -101,7 +104,7 @@ QCoro::Task<AuthUser> ApiRepository::changePassword(QString currentPassword, QSt
 
 QCoro::Task<> ApiRepository::deleteAccount()
 {
-    co_await thenClearToken(m_client, m_tokens, m_client.deleteJson(QStringLiteral("/auth/account")));
+    co_await endSession(m_client, m_tokens, "DELETE", QStringLiteral("/auth/account"));
 }
 
 QCoro::Task<> ApiRepository::registerDevice(QString deviceToken)

@@ -35,11 +35,11 @@ QCoro::Task<> ApiRepository::submitProfile()
     co_await m_client.postJson(QStringLiteral("/profile/submit"));
 }
 
-QCoro::Task<> ApiRepository::uploadDocument(QString type, QByteArray content, QString fileName)
+QCoro::Task<> ApiRepository::uploadDocument(QString type, QString filePath)
 {
     // Built outside the co_await: g++ 12 rejects brace lists in the awaited call.
     FormFields fields{{QStringLiteral("type"), std::move(type)}};
-    FormFile file{QStringLiteral("file"), std::move(fileName), std::move(content)};
+    FormFile file{QStringLiteral("file"), std::move(filePath)};
     co_await m_client.postForm(QStringLiteral("/profile/documents"), std::move(fields),
                                std::move(file));
 }

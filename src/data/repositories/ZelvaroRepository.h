@@ -71,7 +71,8 @@ public:
     virtual QCoro::Task<CvProfile> profile() = 0;
     virtual QCoro::Task<CvProfile> saveProfile(CvProfile profile) = 0;
     virtual QCoro::Task<> submitProfile() = 0;
-    virtual QCoro::Task<> uploadDocument(QString type, QByteArray content, QString fileName) = 0;
+    // The file at filePath, read from disk as it goes out, under its own name.
+    virtual QCoro::Task<> uploadDocument(QString type, QString filePath) = 0;
     virtual QCoro::Task<QList<NamedRef>> organizations() = 0;
     virtual QCoro::Task<QList<NamedRef>> regions() = 0;
     virtual QCoro::Task<QList<NamedRef>> districts(qint64 regionId) = 0;

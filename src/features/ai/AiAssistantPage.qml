@@ -207,7 +207,7 @@ FocusScope {
                     required property string modelData
                     objectName: "suggestionChip"
                     text: modelData
-                    Accessible.name: modelData
+                    Accessible.name: ServerText.forPlace(modelData, ServerText.Title)
                     Accessible.onPressAction: chip.clicked()
                     Keys.onReturnPressed: chip.clicked()
                     Keys.onEnterPressed: chip.clicked()

@@ -12,8 +12,8 @@ AppCard {
 
     padding: 12
     Accessible.role: Accessible.ListItem
-    Accessible.name: root.day.day_name + ", " + AttendanceLook.dateLine(root.day) + ", "
-                     + root.day.status_label
+    Accessible.name: ServerText.forPlace(root.day.day_name + ", " + AttendanceLook.dateLine(root.day)
+                                         + ", " + root.day.status_label, ServerText.Title)
 
     RowLayout {
         width: parent.width

@@ -27,7 +27,7 @@ FocusScope {
         antialiasing: true
         color: AppTheme.tint(AppTheme.danger, 0.10)
         Accessible.role: Accessible.AlertMessage
-        Accessible.name: message
+        Accessible.name: ServerText.forPlace(message, ServerText.Body)
 
         RowLayout {
             id: boxRow

@@ -40,6 +40,52 @@ FocusScope {
             saveDialog.selectedFile = folder + "/" + encodeURIComponent(fileName)
             saveDialog.open()
         }
+        onConfirmOverwrite: question => {
+            overwriteDialog.text = question
+            overwriteDialog.open()
+        }
+    }
+
+    AppDialog {
+        id: overwriteDialog
+        objectName: "overwriteDialog"
+        title: "Fayl allaqachon bor"
+        // Set by "Almashtirish"; any other way out (Escape, a tap outside)
+        // keeps the file.
+        property bool replace: false
+        onOpened: {
+            replace = false
+            keepButton.forceActiveFocus()
+        }
+        onClosed: {
+            if (replace)
+                pageState.overwrite()
+            else
+                pageState.cancelSave()
+        }
+
+        actions: [
+            TextButton {
+                id: keepButton
+                objectName: "keepFileButton"
+                text: "Bekor qilish"
+                onClicked: overwriteDialog.close()
+                Keys.onReturnPressed: keepButton.clicked()
+                Keys.onEnterPressed: keepButton.clicked()
+            },
+            TextButton {
+                id: replaceButton
+                objectName: "replaceFileButton"
+                text: "Almashtirish"
+                color: AppTheme.danger
+                onClicked: {
+                    overwriteDialog.replace = true
+                    overwriteDialog.close()
+                }
+                Keys.onReturnPressed: replaceButton.clicked()
+                Keys.onEnterPressed: replaceButton.clicked()
+            }
+        ]
     }
 
     FileDialog {
@@ -49,6 +95,8 @@ FocusScope {
         fileMode: FileDialog.SaveFile
         nameFilters: ["PDF (*.pdf)"]
         defaultSuffix: "pdf"
+        // The screen asks itself, the same on every platform.
+        options: FileDialog.DontConfirmOverwrite
         onAccepted: pageState.saveTo(selectedFile)
         onRejected: pageState.cancelSave()
     }
@@ -185,7 +233,7 @@ FocusScope {
                                 Layout.bottomMargin: 12
                                 spacing: 16
                                 Accessible.role: Accessible.StaticText
-                                Accessible.name: rowItem.modelData.label + ": " + rowItem.modelData.value
+                                Accessible.name: ServerText.forPlace(rowItem.modelData.label + ": " + rowItem.modelData.value, ServerText.Body)
 
                                 AppText {
                                     Layout.alignment: Qt.AlignTop

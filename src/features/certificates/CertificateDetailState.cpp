@@ -8,6 +8,8 @@
 #include "data/repositories/ZelvaroRepository.h"
 #include "features/results/ResultFormat.h"
 
+#include <QFileInfo>
+
 namespace {
 
 QVariantMap row(const QString &label, const QString &value)
@@ -82,6 +84,11 @@ QString CertificateDetailState::notSaved()
     return QStringLiteral("Faylni saqlab bo'lmadi");
 }
 
+QString CertificateDetailState::overwriteQuestion(const QString &fileName)
+{
+    return QStringLiteral("\"%1\" fayli allaqachon bor. Uning o'rniga yozilsinmi?").arg(fileName);
+}
+
 void CertificateDetailState::setBusy(bool busy)
 {
     if (m_busy == busy)
@@ -93,6 +100,7 @@ void CertificateDetailState::setBusy(bool busy)
 void CertificateDetailState::finish()
 {
     m_bytes.clear();
+    m_overwriteTarget.clear();
     setBusy(false);
 }
 
@@ -119,9 +127,8 @@ QCoro::Task<> CertificateDetailState::runDownload(qint64 id, QString fileName)
             Messages::instance().show(notSaved());
         } else {
             self->m_bytes = std::move(bytes);
-            const QString preset = FileSaver::presetPath();
-            if (!preset.isEmpty())
-                self->saveTo(QUrl::fromLocalFile(preset));
+            if (!self->m_presetSavePath.isEmpty())
+                self->saveTo(QUrl::fromLocalFile(self->m_presetSavePath));
             else
                 Q_EMIT self->chooseFile(fileName, FileSaver::proposedFolder());
             // Busy until the dialog answers.
@@ -139,8 +146,28 @@ QCoro::Task<> CertificateDetailState::runDownload(qint64 id, QString fileName)
 
 void CertificateDetailState::saveTo(const QUrl &file)
 {
-    if (m_bytes.isEmpty())
+    if (m_bytes.isEmpty() || !m_overwriteTarget.isEmpty())
         return;
+    // Not every platform's save dialog asks before replacing a file: this
+    // side always does, and the dialog never.
+    const QFileInfo existing(file.isLocalFile() ? file.toLocalFile() : QString());
+    if (existing.isFile()) {
+        m_overwriteTarget = file;
+        Q_EMIT confirmOverwrite(overwriteQuestion(existing.fileName()));
+        return;
+    }
+    write(file);
+}
+
+void CertificateDetailState::overwrite()
+{
+    if (m_bytes.isEmpty() || m_overwriteTarget.isEmpty())
+        return;
+    write(m_overwriteTarget);
+}
+
+void CertificateDetailState::write(const QUrl &file)
+{
     const bool ok = file.isLocalFile() && FileSaver::writeAtomically(file.toLocalFile(), m_bytes);
     Messages::instance().show(ok ? saved() : notSaved());
     finish();

@@ -18,7 +18,8 @@ class RepositoryHandle;
 // A certificate's detail: the texts it shows, and the download of its PDF.
 // The download fetches the bytes, asks where to keep them (chooseFile; the
 // screen opens the platform's save dialog and answers with saveTo or
-// cancelSave) and writes them.
+// cancelSave) and writes them. A file already there is replaced only after
+// the user said so (confirmOverwrite, answered with overwrite or cancelSave).
 class CertificateDetailState : public QObject
 {
     Q_OBJECT
@@ -56,12 +57,18 @@ public:
     static QString noPdf();
     static QString saved();
     static QString notSaved();
+    static QString overwriteQuestion(const QString &fileName);
 
     // Ignored while busy.
     Q_INVOKABLE void download();
     // The save dialog's answers.
     Q_INVOKABLE void saveTo(const QUrl &file);
     Q_INVOKABLE void cancelSave();
+    // The answer to confirmOverwrite: replace the file.
+    Q_INVOKABLE void overwrite();
+    // Tests answer the save dialog in advance: the file goes to path with no
+    // dialog. Never set in the product.
+    void setPresetSavePath(QString path) { m_presetSavePath = std::move(path); }
 
 Q_SIGNALS:
     void repositoryChanged();
@@ -69,14 +76,20 @@ Q_SIGNALS:
     void busyChanged();
     // Open the save dialog in folder, proposing fileName.
     void chooseFile(const QString &fileName, const QUrl &folder);
+    // The chosen file exists: ask before replacing it.
+    void confirmOverwrite(const QString &question);
 
 private:
     void setBusy(bool busy);
     void finish();
+    void write(const QUrl &file);
     QCoro::Task<> runDownload(qint64 id, QString fileName);
 
     QPointer<RepositoryHandle> m_repository;
     Certificate m_certificate;
     bool m_busy = false;
     QByteArray m_bytes;
+    // The existing file the question is about.
+    QUrl m_overwriteTarget;
+    QString m_presetSavePath;
 };

@@ -22,7 +22,7 @@ FocusScope {
         tapAction: () => Navigator.push(Qt.resolvedUrl("CertificateDetailPage.qml"),
                                         {"certificate": card.modelData.certificate})
         Accessible.role: Accessible.Button
-        Accessible.name: modelData.accessibleName
+        Accessible.name: ServerText.forPlace(modelData.accessibleName, ServerText.Body)
 
         // The keyboard focus ring.
         Rectangle {

@@ -18,6 +18,8 @@ FocusScope {
         required property bool busy
         required property ContestsPageState pageState
         readonly property int action: pageState.action(contest, busy)
+        // The whole description is shown, not its first lines.
+        property bool expanded: false
 
         // An optional field of the record: undefined when absent.
         function has(value) { return value !== undefined && value !== null }
@@ -63,13 +65,26 @@ FocusScope {
             }
             AppText {
                 id: description
+                objectName: "contestDescription"
                 Layout.fillWidth: true
                 visible: card.has(card.contest.description)
                 role: AppTheme.BodyMedium
                 wrapMode: Text.Wrap
-                maximumLineCount: 6
+                maximumLineCount: card.expanded ? 2147483647 : 6
                 elide: Text.ElideRight
                 text: card.contest.description ?? ""
+            }
+            // A description longer than its first lines opens in place.
+            TextButton {
+                id: moreButton
+                objectName: "descriptionToggle"
+                Layout.leftMargin: -leftPadding
+                visible: description.visible && (description.truncated || card.expanded)
+                text: card.expanded ? "Yig'ish" : "Batafsil"
+                Accessible.description: card.contest.title
+                onClicked: card.expanded = !card.expanded
+                Keys.onReturnPressed: moreButton.clicked()
+                Keys.onEnterPressed: moreButton.clicked()
             }
             Item {
                 visible: startRow.visible

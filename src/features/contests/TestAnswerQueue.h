@@ -4,18 +4,22 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QString>
 
 #include <QCoro/QCoroTask>
 
 #include <chrono>
+#include <optional>
 
+class ApiException;
 class ZelvaroRepository;
 
-// The answers of one test on their way to the server: one request per
-// choice, sent one at a time in the order chosen, so a slow answer is never
-// overtaken by a later one. A failed send is retried a few times, with a
-// growing pause, carrying the question's latest choice. Failures are never
-// shown; the test goes on.
+// The outbox of one test's answers. Every choice stays in it until the server
+// took it (2xx) or refused it for good (a 4xx other than 408 and 429); they go
+// out one at a time in the order chosen, so a slow answer is never overtaken
+// by a later one. A transport failure or a 5xx is tried again, with a pause
+// that grows up to a cap and no limit on the attempts, for as long as the
+// queue lives; each attempt carries the question's latest choice.
 class TestAnswerQueue : public QObject
 {
     Q_OBJECT
@@ -25,8 +29,19 @@ public:
 
     struct Retry
     {
-        int attempts = 3;        // retries after the first failure
-        Ms firstPause = Ms(400); // doubled after each retry
+        Ms firstPause = Ms(400); // doubled after each failed attempt
+        Ms maxPause = Ms(3000);
+    };
+
+    // An answer the server will not take.
+    struct Refusal
+    {
+        qint64 question = 0;
+        qint64 option = 0;
+        std::optional<int> status;
+        QString message;
+        // 409: the session is already finished on the server.
+        bool sessionFinished = false;
     };
 
     TestAnswerQueue(ZelvaroRepository *repository, qint64 sessionId, QObject *parent = nullptr);
@@ -35,12 +50,20 @@ public:
     qint64 sessionId() const { return m_sessionId; }
 
     void send(qint64 questionId, qint64 optionId);
-    // Nothing queued and nothing in flight.
-    bool idle() const { return !m_running; }
-    // Waits until idle, at most `limit`.
-    QCoro::Task<> drain(Ms limit);
+    // Answers not yet taken or refused, the one in flight included.
+    int waiting() const { return int(m_items.size()); }
+    bool idle() const { return m_items.isEmpty(); }
+    // The last attempt failed and the queue is trying again.
+    bool troubled() const { return m_troubled; }
+    QList<Refusal> refusals() const { return m_refusals; }
+
+    // Whether a failure is worth another attempt: no answer, a 5xx, 408, 429.
+    static bool transient(const ApiException &error);
 
 Q_SIGNALS:
+    void waitingChanged();
+    void troubledChanged();
+    void refused(const QString &message, bool sessionFinished);
     void drained();
 
 private:
@@ -51,11 +74,14 @@ private:
     };
 
     QCoro::Task<> pump();
+    void setTroubled(bool troubled);
 
     ZelvaroRepository *m_repository;
     qint64 m_sessionId;
     Retry m_retry;
     QList<Item> m_items;
     QHash<qint64, qint64> m_latest;
+    QList<Refusal> m_refusals;
     bool m_running = false;
+    bool m_troubled = false;
 };

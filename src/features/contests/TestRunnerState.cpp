@@ -10,8 +10,6 @@
 
 #include <algorithm>
 
-using namespace std::chrono_literals;
-
 namespace {
 
 qint64 monotonicMs()
@@ -24,9 +22,6 @@ qint64 monotonicMs()
     return started.elapsed();
 }
 
-// How long finishing waits for answers still on their way.
-constexpr auto drainLimit = 5s;
-
 } // namespace
 
 TestRunnerState::TestRunnerState(ZelvaroRepository *repository, qint64 sessionId,
@@ -37,7 +32,7 @@ TestRunnerState::TestRunnerState(ZelvaroRepository *repository, qint64 sessionId
       m_sessionId(sessionId),
       m_secondsPerQuestion(secondsPerQuestion),
       m_questions(std::move(questions)),
-      m_remaining(secondsPerQuestion),
+      m_remaining(std::max(0, secondsPerQuestion)),
       m_clock(monotonicMs),
       m_queue(new TestAnswerQueue(repository, sessionId, this))
 {
@@ -45,6 +40,10 @@ TestRunnerState::TestRunnerState(ZelvaroRepository *repository, qint64 sessionId
     m_timer.setSingleShot(true);
     m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &TestRunnerState::tick);
+    connect(m_queue, &TestAnswerQueue::waitingChanged, this, &TestRunnerState::waitingChanged);
+    connect(m_queue, &TestAnswerQueue::troubledChanged, this, &TestRunnerState::waitingChanged);
+    connect(m_queue, &TestAnswerQueue::drained, this, &TestRunnerState::onDrained);
+    connect(m_queue, &TestAnswerQueue::refused, this, &TestRunnerState::onRefused);
 }
 
 TestRunnerState::~TestRunnerState() = default;
@@ -75,6 +74,43 @@ QVariant TestRunnerState::chosenOption() const
     return it == m_answers.cend() ? QVariant() : QVariant::fromValue(*it);
 }
 
+int TestRunnerState::waitingAnswers() const
+{
+    return m_queue->waiting();
+}
+
+bool TestRunnerState::deliveryTrouble() const
+{
+    return m_queue->troubled();
+}
+
+QString TestRunnerState::finishingText() const
+{
+    if (finishFailed())
+        return m_finishError;
+    return m_awaitingAnswers ? QStringLiteral("Javoblar yuborilmoqda…")
+                             : QStringLiteral("Natija hisoblanmoqda…");
+}
+
+QString TestRunnerState::waitingText() const
+{
+    const QString count =
+        QStringLiteral("Yuborilishi kutilayotgan javoblar: %1").arg(waitingAnswers());
+    if (!deliveryTrouble())
+        return count;
+    return QStringLiteral("Server bilan aloqa yo'q, qayta urinilmoqda.\n") + count;
+}
+
+QString TestRunnerState::exitText() const
+{
+    const QString text = QStringLiteral("Chiqsangiz javoblaringiz saqlanmasligi mumkin.");
+    if (waitingAnswers() == 0)
+        return text;
+    return text + QStringLiteral("\n\n%1 ta javob hali serverga yetib bormagan — chiqsangiz, "
+                                 "ular yo'qoladi.")
+                      .arg(waitingAnswers());
+}
+
 QString TestRunnerState::clockText(int seconds)
 {
     const int s = std::max(0, seconds);
@@ -91,6 +127,8 @@ void TestRunnerState::begin()
 
 void TestRunnerState::restartCountdown()
 {
+    if (!timed())
+        return;
     m_deadline = m_clock() + qint64(m_secondsPerQuestion) * 1000;
     updateRemaining();
 }
@@ -118,7 +156,7 @@ void TestRunnerState::setRemaining(int seconds)
 
 void TestRunnerState::tick()
 {
-    if (m_stopped || m_finishing)
+    if (m_stopped || m_finishing || !timed())
         return;
     updateRemaining();
     if (m_remaining < 1)
@@ -183,28 +221,51 @@ void TestRunnerState::finish()
     // finish may be tried again.
     if (m_stopped || m_finishRunning || (m_finishing && m_finishError.isEmpty()))
         return;
+    m_timer.stop();
+    m_finishing = true;
+    m_finishError.clear();
+    // The finish goes only behind the last answer: sent over answers still
+    // on their way it would close the session before they are stored.
+    m_awaitingAnswers = !m_queue->idle();
+    Q_EMIT finishingChanged();
+    Q_EMIT waitingChanged();
+    if (!m_awaitingAnswers)
+        runFinish();
+}
+
+void TestRunnerState::onDrained()
+{
+    if (!m_awaitingAnswers || m_stopped)
+        return;
+    m_awaitingAnswers = false;
+    Q_EMIT waitingChanged();
     runFinish();
+}
+
+void TestRunnerState::onRefused(const QString &message, bool sessionFinished)
+{
+    if (m_stopped)
+        return;
+    Q_EMIT answerRefused(message);
+    // The server has closed the session: nothing more can be answered, and
+    // finishing leads to its result.
+    if (sessionFinished && !m_finishing)
+        finish();
 }
 
 QCoro::Task<> TestRunnerState::runFinish()
 {
     QPointer<TestRunnerState> self(this);
     m_finishRunning = true;
-    m_timer.stop();
-    m_finishing = true;
-    m_finishError.clear();
-    Q_EMIT finishingChanged();
-
-    // The last answer must reach the server before the finish.
-    co_await m_queue->drain(drainLimit);
-    if (!self || self->m_stopped)
-        co_return;
 
     QString error;
     try {
         co_await m_repository->finishSession(m_sessionId);
     } catch (const ApiException &e) {
-        error = e.firstError();
+        // 409: the server already holds the finish (an earlier reply was
+        // lost on its way back).
+        if (e.statusCode() != 409)
+            error = e.firstError();
     } catch (...) {
         error = ErrorText::generic();
     }
@@ -214,6 +275,7 @@ QCoro::Task<> TestRunnerState::runFinish()
     if (!error.isEmpty()) {
         self->m_finishError = error;
         Q_EMIT self->finishingChanged();
+        Q_EMIT self->waitingChanged();
         co_return;
     }
     if (!self->m_stopped)

@@ -20,9 +20,11 @@ class ZelvaroRepository;
 
 // A started test, question by question. Every question gets its full time
 // each time it is shown; the countdown runs to a monotonic deadline, so a
-// busy or suspended machine cannot stretch it. Answers go out through one
-// queue; finishing waits for it, happens once, and can be retried when it
-// fails.
+// busy or suspended machine cannot stretch it. Without a positive time per
+// question there is no countdown: only the user moves on. Answers go out
+// through one outbox; the finish is sent only once it is empty, happens
+// once, and can be retried when it fails. A finish the server already holds
+// (409) is a finish.
 class TestRunnerState : public QObject
 {
     Q_OBJECT
@@ -40,12 +42,23 @@ class TestRunnerState : public QObject
     Q_PROPERTY(bool mainEnabled READ mainEnabled NOTIFY choiceChanged)
     // The chosen option of the shown question; null when none.
     Q_PROPERTY(QVariant chosenOption READ chosenOption NOTIFY choiceChanged)
+    // False when the test has no time per question: no countdown, no chip.
+    Q_PROPERTY(bool timed READ timed CONSTANT)
     Q_PROPERTY(int remaining READ remaining NOTIFY remainingChanged)
     Q_PROPERTY(QString remainingText READ remainingText NOTIFY remainingChanged)
     Q_PROPERTY(bool urgent READ isUrgent NOTIFY remainingChanged)
     Q_PROPERTY(bool finishing READ finishing NOTIFY finishingChanged)
     Q_PROPERTY(QString finishError READ finishError NOTIFY finishingChanged)
     Q_PROPERTY(bool finishFailed READ finishFailed NOTIFY finishingChanged)
+    // Finishing waits for these answers to reach the server.
+    Q_PROPERTY(int waitingAnswers READ waitingAnswers NOTIFY waitingChanged)
+    Q_PROPERTY(bool awaitingAnswers READ awaitingAnswers NOTIFY waitingChanged)
+    // The last attempt to deliver an answer failed; it is being tried again.
+    Q_PROPERTY(bool deliveryTrouble READ deliveryTrouble NOTIFY waitingChanged)
+    Q_PROPERTY(QString finishingText READ finishingText NOTIFY waitingChanged)
+    Q_PROPERTY(QString waitingText READ waitingText NOTIFY waitingChanged)
+    // The exit confirmation's text, with the answers that would be lost.
+    Q_PROPERTY(QString exitText READ exitText NOTIFY waitingChanged)
     Q_PROPERTY(qint64 sessionId READ sessionId CONSTANT)
 
 public:
@@ -79,6 +92,13 @@ public:
     bool finishing() const { return m_finishing; }
     QString finishError() const { return m_finishError; }
     bool finishFailed() const { return !m_finishError.isEmpty(); }
+    bool timed() const { return m_secondsPerQuestion > 0; }
+    int waitingAnswers() const;
+    bool awaitingAnswers() const { return m_awaitingAnswers; }
+    bool deliveryTrouble() const;
+    QString finishingText() const;
+    QString waitingText() const;
+    QString exitText() const;
     qint64 sessionId() const { return m_sessionId; }
     int secondsPerQuestion() const { return m_secondsPerQuestion; }
     bool timerActive() const { return m_timer.isActive(); }
@@ -95,7 +115,7 @@ public:
     Q_INVOKABLE void chooseAt(int index);
     Q_INVOKABLE void next();
     Q_INVOKABLE void back();
-    // Finishes; again only after a failed finish.
+    // Finishes once the outbox is empty; again only after a failed finish.
     Q_INVOKABLE void finish();
     // Stops the countdown for good (the page is being left).
     Q_INVOKABLE void stop();
@@ -107,6 +127,9 @@ Q_SIGNALS:
     void choiceChanged();
     void remainingChanged();
     void finishingChanged();
+    void waitingChanged();
+    // The server refused an answer for good; the message says why.
+    void answerRefused(const QString &message);
     // The session is finished: show its result.
     void finished(qint64 sessionId);
 
@@ -115,6 +138,8 @@ private:
     void updateRemaining();
     void setRemaining(int seconds);
     void moveTo(int position);
+    void onDrained();
+    void onRefused(const QString &message, bool sessionFinished);
     QCoro::Task<> runFinish();
 
     ZelvaroRepository *m_repository;
@@ -129,6 +154,7 @@ private:
     QTimer m_timer;
     bool m_finishing = false;
     bool m_finishRunning = false;
+    bool m_awaitingAnswers = false;
     bool m_stopped = false;
     QString m_finishError;
     TestAnswerQueue *m_queue;

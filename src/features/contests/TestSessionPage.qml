@@ -7,13 +7,14 @@ import Zelvaro
 // A started test, one question at a time with its countdown. The only way
 // out before the end is the exit confirmation (close button, Escape, the
 // back action, or closing the window); the end replaces this screen with the
-// result.
+// result. Once the questions are there nothing reloads them (F5 included).
 FocusScope {
     id: page
     objectName: "testSessionPage"
 
-    // The started session, as the contests list got it.
-    required property int sessionId
+    // The started session, as the contests list got it. A double keeps ids
+    // past 32 bits whole.
+    required property double sessionId
     property int secondsPerQuestion: 60
     // Where a finished test goes.
     property url resultPage: Qt.resolvedUrl("ResultDetailPage.qml")
@@ -83,6 +84,9 @@ FocusScope {
         function onFinished(sessionId) {
             page.exited = true;
             page.Navigator.replaceTop(page.resultPage, {"sessionId": sessionId});
+        }
+        function onAnswerRefused(message) {
+            Messages.show(message);
         }
     }
 
@@ -186,7 +190,7 @@ FocusScope {
         padding: 16
         checkable: false
         Accessible.role: Accessible.RadioButton
-        Accessible.name: label
+        Accessible.name: ServerText.forPlace(label, ServerText.Body)
         Accessible.checkable: true
         Accessible.checked: chosen
         Accessible.onPressAction: option.clicked()
@@ -219,7 +223,7 @@ FocusScope {
             }
             Text {
                 Layout.fillWidth: true
-                text: option.label
+                text: ServerText.forPlace(option.label, ServerText.Body)
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 font.family: AppTheme.fontFamily
@@ -302,6 +306,8 @@ FocusScope {
         anchors.fill: parent
         pending: pageState.pending
         retry: pageState.reload
+        // A running or finishing test is never loaded again.
+        reloadKey: page.runner === null
         content: Component {
             Item {
                 EmptyState {
@@ -328,7 +334,8 @@ FocusScope {
 
                         Component.onCompleted: view.runner.begin()
 
-                        // Finishing: only the spinner, or what went wrong with a way on.
+                        // Finishing: the answers still on their way, then only the
+                        // spinner; or what went wrong with a way on.
                         ColumnLayout {
                             objectName: "finishingView"
                             anchors.centerIn: parent
@@ -353,7 +360,20 @@ FocusScope {
                                 role: view.runner.finishFailed ? AppTheme.BodyMedium : AppTheme.TitleSmall
                                 horizontalAlignment: Text.AlignHCenter
                                 wrapMode: Text.Wrap
-                                text: view.runner.finishFailed ? view.runner.finishError : "Natija hisoblanmoqda…"
+                                text: view.runner.finishingText
+                            }
+                            Item {
+                                visible: view.runner.awaitingAnswers
+                                implicitHeight: 8
+                            }
+                            AppText {
+                                objectName: "waitingText"
+                                Layout.fillWidth: true
+                                visible: view.runner.awaitingAnswers
+                                role: AppTheme.BodyMedium
+                                horizontalAlignment: Text.AlignHCenter
+                                wrapMode: Text.Wrap
+                                text: view.runner.waitingText
                             }
                             Item {
                                 visible: view.runner.finishFailed
@@ -376,10 +396,14 @@ FocusScope {
                                 visible: view.runner.finishFailed
                                 implicitHeight: 8
                             }
+                            Item {
+                                visible: view.runner.awaitingAnswers
+                                implicitHeight: 16
+                            }
                             TextButton {
                                 id: finishLeave
                                 objectName: "finishLeaveButton"
-                                visible: view.runner.finishFailed
+                                visible: view.runner.finishFailed || view.runner.awaitingAnswers
                                 Layout.alignment: Qt.AlignHCenter
                                 text: "Chiqish"
                                 Accessible.name: text
@@ -435,6 +459,7 @@ FocusScope {
                                 }
                                 TimerChip {
                                     objectName: "timerChip"
+                                    visible: view.runner.timed
                                     label: view.runner.remainingText
                                     urgent: view.runner.urgent
                                 }
@@ -584,7 +609,7 @@ FocusScope {
         id: exitDialog
         objectName: "exitDialog"
         title: "Testdan chiqasizmi?"
-        text: "Chiqsangiz javoblaringiz saqlanmasligi mumkin."
+        text: page.runner ? page.runner.exitText : "Chiqsangiz javoblaringiz saqlanmasligi mumkin."
         onRejected: page.closeWindowOnExit = false
         onOpened: stayButton.forceActiveFocus()
 

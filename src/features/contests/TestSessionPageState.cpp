@@ -6,6 +6,9 @@
 #include "core/widgets/Pending.h"
 #include "data/repositories/ZelvaroRepository.h"
 
+#include <algorithm>
+#include <limits>
+
 TestSessionPageState::TestSessionPageState(QObject *parent) : QObject(parent) {}
 
 void TestSessionPageState::setRepository(RepositoryHandle *repository)
@@ -19,6 +22,9 @@ void TestSessionPageState::setRepository(RepositoryHandle *repository)
 
 void TestSessionPageState::setSessionId(qint64 id)
 {
+    // A running test keeps its session whatever its screen is handed.
+    if (m_runner)
+        return;
     m_sessionSet = true;
     if (m_sessionId == id)
         return;
@@ -29,7 +35,7 @@ void TestSessionPageState::setSessionId(qint64 id)
 
 void TestSessionPageState::setSecondsPerQuestion(int seconds)
 {
-    if (m_secondsPerQuestion == seconds)
+    if (m_runner || m_secondsPerQuestion == seconds)
         return;
     m_secondsPerQuestion = seconds;
     Q_EMIT sessionChanged();
@@ -42,6 +48,12 @@ void TestSessionPageState::maybeLoad()
         reload();
 }
 
+int TestSessionPageState::clampedSeconds(qint64 seconds)
+{
+    // Zero or less: no countdown.
+    return int(std::clamp<qint64>(seconds, 0, std::numeric_limits<int>::max() / 1000));
+}
+
 TestSession TestSessionPageState::effectiveSession(const TestSession &answered,
                                                    const TestSession &started)
 {
@@ -50,13 +62,10 @@ TestSession TestSessionPageState::effectiveSession(const TestSession &answered,
 
 void TestSessionPageState::reload()
 {
-    if (!m_repository || m_left)
+    // Loading again would start a running or finishing test over: its
+    // position, its choices and the answers still in its outbox.
+    if (!m_repository || m_left || m_runner)
         return;
-    if (m_runner) {
-        m_runner->stop();
-        m_runner->deleteLater();
-        m_runner = nullptr;
-    }
     if (m_pending)
         m_pending->deleteLater();
     m_pending = new Pending(this);
@@ -78,7 +87,7 @@ QCoro::Task<> TestSessionPageState::runLoad(QPointer<Pending> pending, qint64 se
             started.seconds_per_question = self->m_secondsPerQuestion;
             const TestSession session = effectiveSession(answer.session, started);
             self->m_runner = new TestRunnerState(repository, session.id,
-                                                 int(session.seconds_per_question),
+                                                 clampedSeconds(session.seconds_per_question),
                                                  answer.questions, self);
         }
         pending->complete(QVariant::fromValue(answer));

@@ -13,7 +13,8 @@
 #include <QCoro/QCoroTask>
 
 // The test screen: loads the started session's questions and, when there
-// are any, makes the runner for them.
+// are any, makes the runner for them. Once the runner is there nothing loads
+// again: no reload and no new session restarts a running test.
 class TestSessionPageState : public QObject
 {
     Q_OBJECT
@@ -44,6 +45,8 @@ public:
     // one when the answer names none (id 0 would send every answer to a
     // session that is not the user's).
     static TestSession effectiveSession(const TestSession &answered, const TestSession &started);
+    // The runner's seconds per question: 0 (no countdown) for none or less.
+    static int clampedSeconds(qint64 seconds);
 
     // Stops the countdown and everything after it: the screen is being left.
     Q_INVOKABLE void leave();

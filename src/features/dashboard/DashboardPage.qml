@@ -198,7 +198,7 @@ FocusScope {
         Layout.fillWidth: true
         padding: 12
         Accessible.role: Accessible.StaticText
-        Accessible.name: modelData.title
+        Accessible.name: ServerText.forPlace(modelData.title, ServerText.Title)
 
         contentItem: RowLayout {
             spacing: 12
@@ -253,7 +253,7 @@ FocusScope {
         tapAction: () => Navigator.push(Qt.resolvedUrl("ResultDetailPage.qml"),
                                         {"sessionId": result.modelData.id})
         Accessible.role: Accessible.Button
-        Accessible.name: modelData.title + " " + modelData.percentText
+        Accessible.name: ServerText.forPlace(modelData.title, ServerText.Title) + " " + modelData.percentText
 
         // Content, not a replaced contentItem: the card's tap and hover
         // handlers live in its own content item.

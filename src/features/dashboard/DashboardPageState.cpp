@@ -3,22 +3,9 @@
 #include "app/RepositoryScope.h"
 #include "data/repositories/ZelvaroRepository.h"
 
-namespace {
-
-// Development hook for the soak test: ZELVARO_UNREAD_POLL_MS shortens the
-// poll's period.
-std::chrono::milliseconds pollPeriod()
-{
-    bool ok = false;
-    const int ms = qEnvironmentVariableIntValue("ZELVARO_UNREAD_POLL_MS", &ok);
-    return ok && ms > 0 ? std::chrono::milliseconds(ms) : DashboardPageState::pollInterval;
-}
-
-} // namespace
-
 DashboardPageState::DashboardPageState(QObject *parent) : QObject(parent)
 {
-    m_timer.setInterval(pollPeriod());
+    m_timer.setInterval(pollInterval);
     connect(&m_timer, &QTimer::timeout, this, &DashboardPageState::pollNow);
 }
 

@@ -25,7 +25,7 @@ FocusScope {
         tapAction: () => tile.activated()
         activeFocusOnTab: true
         Accessible.role: Accessible.Button
-        Accessible.name: modelData.title
+        Accessible.name: ServerText.forPlace(modelData.title, ServerText.Title)
         Accessible.description: modelData.body
 
         // Content, not a replaced contentItem: the card's tap and hover

@@ -48,6 +48,31 @@ void CvRefListModel::setEntries(const QList<NamedRef> &entries)
     m_entries = entries;
     refilter();
     Q_EMIT entriesChanged();
+    setDelivery(Delivery::delivered, {});
+}
+
+void CvRefListModel::reset(Delivery delivery)
+{
+    if (!m_entries.isEmpty()) {
+        m_entries.clear();
+        refilter();
+        Q_EMIT entriesChanged();
+    }
+    setDelivery(delivery, {});
+}
+
+void CvRefListModel::setFailed(const QString &error)
+{
+    setDelivery(Delivery::failed, error);
+}
+
+void CvRefListModel::setDelivery(Delivery delivery, const QString &error)
+{
+    if (m_delivery == delivery && m_error == error)
+        return;
+    m_delivery = delivery;
+    m_error = error;
+    Q_EMIT deliveryChanged();
 }
 
 void CvRefListModel::setFilter(const QString &filter)

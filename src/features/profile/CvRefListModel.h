@@ -9,7 +9,8 @@
 
 // One reference list of the profile form (organisations, regions, districts
 // or quarters) as its picker offers it: the entries in the server's order,
-// narrowed to those whose name holds the typed search text.
+// narrowed to those whose name holds the typed search text, and whether the
+// server has delivered them (still loading, or failed with what to show).
 class CvRefListModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -20,6 +21,9 @@ class CvRefListModel : public QAbstractListModel
     Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
     // Entries of the whole list.
     Q_PROPERTY(int total READ total NOTIFY countChanged)
+    Q_PROPERTY(bool loading READ loading NOTIFY deliveryChanged)
+    // The failure's text while the last load failed; empty otherwise.
+    Q_PROPERTY(QString error READ error NOTIFY deliveryChanged)
 
 public:
     enum Role { IdRole = Qt::UserRole + 1, NameRole };
@@ -30,8 +34,19 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
+    enum class Delivery { none, loading, delivered, failed };
+
     QList<NamedRef> entries() const { return m_entries; }
+    // Replaces the whole list; it counts as delivered.
     void setEntries(const QList<NamedRef> &entries);
+    // Empties the list: not asked for (none) or asked for again (loading).
+    void reset(Delivery delivery);
+    void setFailed(const QString &error);
+    Delivery delivery() const { return m_delivery; }
+    bool loading() const { return m_delivery == Delivery::loading; }
+    QString error() const { return m_error; }
+    // Delivered with entries: one of them can be chosen.
+    bool offersChoice() const { return m_delivery == Delivery::delivered && !m_entries.isEmpty(); }
     int total() const { return int(m_entries.size()); }
     QString filter() const { return m_filter; }
     void setFilter(const QString &filter);
@@ -49,11 +64,15 @@ Q_SIGNALS:
     void countChanged();
     // The whole list was replaced.
     void entriesChanged();
+    void deliveryChanged();
 
 private:
     void refilter();
+    void setDelivery(Delivery delivery, const QString &error);
 
     QList<NamedRef> m_entries;
     QList<int> m_shown; // indexes into m_entries
     QString m_filter;
+    Delivery m_delivery = Delivery::none;
+    QString m_error;
 };

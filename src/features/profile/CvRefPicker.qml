@@ -8,7 +8,8 @@ import Zelvaro
 // list. It shows the chosen id's entry only when its list holds it (the id
 // itself is kept either way). Opening it, or typing a letter on it, shows the
 // list with a search line that narrows it as one types; Up/Down, Enter and
-// Escape work the list. Disabled or empty, it does not open.
+// Escape work the list. Disabled or empty, it does not open. While its list
+// loads it spins; a list that failed says so under the box, with a retry.
 ColumnLayout {
     id: root
 
@@ -19,6 +20,8 @@ ColumnLayout {
     property string error
     // The id of the entry the user chose.
     signal chosen(var refId)
+    // The list failed and the user asks for it again.
+    signal retryRequested()
 
     // Re-read whenever the list is replaced.
     readonly property string chosenName: model.total >= 0 ? model.nameOf(chosenId) : ""
@@ -96,10 +99,19 @@ ColumnLayout {
                 font: root.chosenName !== "" ? AppTheme.fieldFont : AppTheme.hintFont
                 color: root.chosenName !== "" ? AppTheme.text : AppTheme.hint
             }
+            Spinner {
+                objectName: "pickerLoading"
+                anchors.right: parent.right
+                anchors.rightMargin: 16
+                anchors.verticalCenter: parent.verticalCenter
+                visible: root.model.loading
+                size: 18
+            }
             AppIcon {
                 anchors.right: parent.right
                 anchors.rightMargin: 12
                 anchors.verticalCenter: parent.verticalCenter
+                visible: !root.model.loading
                 name: "arrow_drop_down"
                 size: 26
                 color: root.openable ? AppTheme.text : AppTheme.hint
@@ -115,6 +127,38 @@ ColumnLayout {
         role: AppTheme.BodySmall
         color: AppTheme.danger
         text: root.error
+    }
+
+    // The list did not come: what went wrong, and the way to ask again.
+    RowLayout {
+        objectName: "pickerLoadError"
+        Layout.fillWidth: true
+        Layout.leftMargin: 16
+        visible: root.model.error !== ""
+        spacing: 4
+
+        AppIcon {
+            name: "error_outline"
+            size: 16
+            color: AppTheme.danger
+        }
+        AppText {
+            Layout.fillWidth: true
+            role: AppTheme.BodySmall
+            color: AppTheme.danger
+            wrapMode: Text.Wrap
+            text: root.model.error
+        }
+        TextButton {
+            id: retryButton
+            objectName: "pickerRetry"
+            text: "Qayta urinish"
+            Accessible.name: root.label + " — qayta urinish"
+            Accessible.description: root.model.error
+            onClicked: root.retryRequested()
+            Keys.onReturnPressed: retryButton.clicked()
+            Keys.onEnterPressed: retryButton.clicked()
+        }
     }
 
     T.Popup {

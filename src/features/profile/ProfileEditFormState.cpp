@@ -3,11 +3,11 @@
 #include "CvDates.h"
 
 #include "app/RepositoryScope.h"
+#include "core/utils/ErrorText.h"
 #include "core/widgets/Messages.h"
 #include "data/api/ApiException.h"
 #include "data/repositories/ZelvaroRepository.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 
@@ -260,14 +260,13 @@ QVariantMap ProfileEditFormState::check() const
             errors.insert(key, badDate());
     }
     // A new region (or district) outdates the levels below it, which the
-    // server would otherwise keep from the old one. A level whose list came
-    // back empty has nothing to choose.
-    if (m_regionChosen && !m_working.residence_district_id &&
-        !(m_districtState == ListState::loaded && m_districts.total() == 0))
+    // server would otherwise keep from the old one. Only a level the server
+    // delivered with entries can be asked for: one that failed, is still
+    // loading or came back empty never holds the save up.
+    if (m_regionChosen && !m_working.residence_district_id && m_districts.offersChoice())
         errors.insert(QStringLiteral("district"), required());
     if ((m_regionChosen || m_districtChosen) && m_working.residence_district_id &&
-        !m_working.residence_quarter_id &&
-        !(m_quarterState == ListState::loaded && m_quarters.total() == 0))
+        !m_working.residence_quarter_id && m_quarters.offersChoice())
         errors.insert(QStringLiteral("quarter"), required());
     return errors;
 }
@@ -309,11 +308,8 @@ void ProfileEditFormState::chooseRegion(qint64 id)
     m_working.residence_region_id = id;
     m_working.residence_district_id.reset();
     m_working.residence_quarter_id.reset();
-    ++m_districtGeneration;
     ++m_quarterGeneration;
-    m_districts.setEntries({});
-    m_quarters.setEntries({});
-    m_quarterState = ListState::idle;
+    m_quarters.reset(CvRefListModel::Delivery::none);
     m_errors.remove(QStringLiteral("quarter"));
     Q_EMIT errorsChanged();
     Q_EMIT workingCopyChanged();
@@ -326,8 +322,6 @@ void ProfileEditFormState::chooseDistrict(qint64 id)
     m_districtChosen = true;
     m_working.residence_district_id = id;
     m_working.residence_quarter_id.reset();
-    ++m_quarterGeneration;
-    m_quarters.setEntries({});
     if (m_errors.remove(QStringLiteral("district")) > 0)
         Q_EMIT errorsChanged();
     Q_EMIT workingCopyChanged();
@@ -468,10 +462,13 @@ void ProfileEditFormState::save(bool submit)
     }
     if (!m_repository)
         return;
-    runSave(submit, collect());
+    QVariantMap texts;
+    for (const QString &key : textKeys())
+        texts.insert(key, m_texts.value(key));
+    runSave(submit, collect(), std::move(texts));
 }
 
-QCoro::Task<> ProfileEditFormState::runSave(bool submit, CvProfile profile)
+QCoro::Task<> ProfileEditFormState::runSave(bool submit, CvProfile profile, QVariantMap texts)
 {
     QPointer<ProfileEditFormState> self(this);
     ZelvaroRepository *repository = m_repository->get();
@@ -479,18 +476,25 @@ QCoro::Task<> ProfileEditFormState::runSave(bool submit, CvProfile profile)
     try {
         co_await repository->saveProfile(profile);
         if (self) {
-            // Saved: leaving now loses nothing, also when the submit fails.
+            // What was sent is saved; anything typed since still counts as
+            // unsaved. Also when the submit fails, leaving loses only that.
             self->m_baseline = profile;
-            for (const QString &key : textKeys())
-                self->m_baselineTexts.insert(key, self->m_texts.value(key));
+            self->m_baselineTexts = texts;
             self->updateDirty();
         }
         if (submit)
             co_await repository->submitProfile();
         if (!self)
             co_return;
-        Messages::instance().show(submit ? submitted() : savedDraft());
         self->setSaving(false);
+        // Edits made while the save ran were not sent: the editor stays open
+        // with them.
+        if (self->m_dirty) {
+            Messages::instance().show((submit ? submitted() : savedDraft()) + QStringLiteral(". ") +
+                                      laterEditsKept());
+            co_return;
+        }
+        Messages::instance().show(submit ? submitted() : savedDraft());
         Q_EMIT self->closeRequested();
         co_return;
     } catch (const ApiException &e) {
@@ -517,10 +521,12 @@ void ProfileEditFormState::enhance()
         if (!w.org.trimmed().isEmpty())
             request.work_experiences.append(w.position + QStringLiteral(", ") + w.org);
     }
-    runEnhance(std::move(request));
+    runEnhance(std::move(request), text(QStringLiteral("achievements")),
+               text(QStringLiteral("courses")));
 }
 
-QCoro::Task<> ProfileEditFormState::runEnhance(CvEnhanceRequest request)
+QCoro::Task<> ProfileEditFormState::runEnhance(CvEnhanceRequest request, QString sentAchievements,
+                                               QString sentCourses)
 {
     QPointer<ProfileEditFormState> self(this);
     ZelvaroRepository *repository = m_repository->get();
@@ -528,17 +534,23 @@ QCoro::Task<> ProfileEditFormState::runEnhance(CvEnhanceRequest request)
     try {
         const CvEnhancement answer = co_await repository->enhanceCv(std::move(request));
         if (self) {
-            // An answer without a text keeps what the user wrote.
+            // The rewrite lands only in a field that still holds what was
+            // sent; an answer without a text keeps what the user wrote too.
             bool replaced = false;
-            if (!answer.achievements.trimmed().isEmpty()) {
-                self->setText(QStringLiteral("achievements"), answer.achievements);
+            bool kept = false;
+            const auto apply = [&](const QString &key, const QString &sent, const QString &rewritten) {
+                if (rewritten.trimmed().isEmpty())
+                    return;
+                if (self->text(key) != sent) {
+                    kept = true;
+                    return;
+                }
+                self->setText(key, rewritten);
                 replaced = true;
-            }
-            if (!answer.courses.trimmed().isEmpty()) {
-                self->setText(QStringLiteral("courses"), answer.courses);
-                replaced = true;
-            }
-            Messages::instance().show(replaced ? enhanced() : notEnhanced());
+            };
+            apply(QStringLiteral("achievements"), sentAchievements, answer.achievements);
+            apply(QStringLiteral("courses"), sentCourses, answer.courses);
+            Messages::instance().show(kept ? typedKept() : replaced ? enhanced() : notEnhanced());
         }
     } catch (const ApiException &e) {
         if (self)
@@ -554,28 +566,22 @@ void ProfileEditFormState::uploadFile(const QString &type, const QUrl &file)
     if (m_uploading.contains(type) || !m_repository)
         return;
     const QString path = file.isLocalFile() ? file.toLocalFile() : QString();
-    QFile f(path);
-    if (path.isEmpty() || !f.open(QIODevice::ReadOnly)) {
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.isFile() || !info.isReadable()) {
         Messages::instance().show(unreadable());
         return;
     }
-    const QByteArray content = f.readAll();
-    if (f.error() != QFileDevice::NoError) {
-        Messages::instance().show(unreadable());
-        return;
-    }
-    // Only the file's own name leaves the machine, never its folders.
-    runUpload(type, content, QFileInfo(path).fileName());
+    runUpload(type, path);
 }
 
-QCoro::Task<> ProfileEditFormState::runUpload(QString type, QByteArray content, QString fileName)
+QCoro::Task<> ProfileEditFormState::runUpload(QString type, QString path)
 {
     QPointer<ProfileEditFormState> self(this);
     ZelvaroRepository *repository = m_repository->get();
     m_uploading.insert(type);
     Q_EMIT uploadingChanged();
     try {
-        co_await repository->uploadDocument(type, std::move(content), std::move(fileName));
+        co_await repository->uploadDocument(type, std::move(path));
         if (self)
             Messages::instance().show(uploaded());
     } catch (const ApiException &e) {
@@ -597,10 +603,24 @@ void ProfileEditFormState::loadRefsOnce()
     loadRefs();
 }
 
+void ProfileEditFormState::retryList(CvRefListModel *list)
+{
+    if (!m_repository || !list || list->delivery() != CvRefListModel::Delivery::failed)
+        return;
+    if (list == &m_regions || list == &m_organizations)
+        loadRefs();
+    else if (list == &m_districts && m_working.residence_region_id)
+        loadStoredLevels(true);
+    else if (list == &m_quarters && m_working.residence_district_id)
+        loadQuarters(*m_working.residence_district_id);
+}
+
 QCoro::Task<> ProfileEditFormState::loadRefs()
 {
     QPointer<ProfileEditFormState> self(this);
     ZelvaroRepository *repository = m_repository->get();
+    m_regions.reset(CvRefListModel::Delivery::loading);
+    m_organizations.reset(CvRefListModel::Delivery::loading);
     try {
         const QList<NamedRef> regions = co_await repository->regions();
         const QList<NamedRef> organizations = co_await repository->organizations();
@@ -610,17 +630,30 @@ QCoro::Task<> ProfileEditFormState::loadRefs()
         self->m_organizations.setEntries(organizations);
         Q_EMIT self->workingCopyChanged();
     } catch (...) {
-        // Without the lists the pickers stay empty; the stored ids are kept.
+        // Both pickers say so and offer to try again; the stored ids are kept.
+        const QString error = ErrorText::of(std::current_exception());
+        if (self) {
+            self->m_regions.setFailed(error);
+            self->m_organizations.setFailed(error);
+        }
         co_return;
     }
-    // The stored region's districts and the stored district's quarters, unless
-    // the user has chosen another meanwhile.
-    if (self->m_working.residence_region_id && !self->m_regionChosen) {
-        co_await self->loadDistricts(*self->m_working.residence_region_id);
-        if (!self || self->m_regionChosen || self->m_districtState != ListState::loaded)
+    co_await self->loadStoredLevels(false);
+}
+
+QCoro::Task<> ProfileEditFormState::loadStoredLevels(bool retried)
+{
+    QPointer<ProfileEditFormState> self(this);
+    // The stored region's districts and the stored district's quarters,
+    // unless the user has chosen another meanwhile.
+    if (m_working.residence_region_id && (retried || !m_regionChosen)) {
+        co_await loadDistricts(*m_working.residence_region_id);
+        if (!self || self->m_regionChosen ||
+            self->m_districts.delivery() != CvRefListModel::Delivery::delivered)
             co_return;
     }
-    if (self->m_working.residence_district_id && !self->m_regionChosen && !self->m_districtChosen)
+    if (self->m_working.residence_district_id && !self->m_regionChosen &&
+        !self->m_districtChosen && self->m_quarters.delivery() == CvRefListModel::Delivery::none)
         co_await self->loadQuarters(*self->m_working.residence_district_id);
 }
 
@@ -629,18 +662,17 @@ QCoro::Task<> ProfileEditFormState::loadDistricts(qint64 regionId)
     QPointer<ProfileEditFormState> self(this);
     ZelvaroRepository *repository = m_repository->get();
     const int generation = ++m_districtGeneration;
-    m_districtState = ListState::loading;
+    m_districts.reset(CvRefListModel::Delivery::loading);
     try {
         const QList<NamedRef> districts = co_await repository->districts(regionId);
         // An answer for an earlier choice is dropped.
         if (!self || generation != self->m_districtGeneration)
             co_return;
-        self->m_districtState = ListState::loaded;
         self->m_districts.setEntries(districts);
         Q_EMIT self->workingCopyChanged();
     } catch (...) {
         if (self && generation == self->m_districtGeneration)
-            self->m_districtState = ListState::failed;
+            self->m_districts.setFailed(ErrorText::of(std::current_exception()));
     }
 }
 
@@ -649,16 +681,15 @@ QCoro::Task<> ProfileEditFormState::loadQuarters(qint64 districtId)
     QPointer<ProfileEditFormState> self(this);
     ZelvaroRepository *repository = m_repository->get();
     const int generation = ++m_quarterGeneration;
-    m_quarterState = ListState::loading;
+    m_quarters.reset(CvRefListModel::Delivery::loading);
     try {
         const QList<NamedRef> quarters = co_await repository->quarters(districtId);
         if (!self || generation != self->m_quarterGeneration)
             co_return;
-        self->m_quarterState = ListState::loaded;
         self->m_quarters.setEntries(quarters);
         Q_EMIT self->workingCopyChanged();
     } catch (...) {
         if (self && generation == self->m_quarterGeneration)
-            self->m_quarterState = ListState::failed;
+            self->m_quarters.setFailed(ErrorText::of(std::current_exception()));
     }
 }

@@ -127,11 +127,14 @@ public:
     // The day that many days and months away, clamped into the range.
     Q_INVOKABLE static QVariantMap moveDate(int year, int month, int day, int days, int months);
 
-    // Checks the whole form, then saves (and submits); closeRequested on success.
+    // Checks the whole form, then saves (and submits); closeRequested on
+    // success, unless the form was edited while the save ran.
     Q_INVOKABLE void save(bool submit);
     // The AI rewrite of the two free texts.
     Q_INVOKABLE void enhance();
-    // Reads the chosen file and sends it as a diploma of this type.
+    // Loads a reference list again after it failed.
+    Q_INVOKABLE void retryList(CvRefListModel *list);
+    // Sends the chosen file as a diploma of this type.
     Q_INVOKABLE void uploadFile(const QString &type, const QUrl &file);
 
     static QString required() { return QStringLiteral("Majburiy"); }
@@ -140,6 +143,10 @@ public:
     static QString submitted() { return QStringLiteral("Profil tasdiqlashga yuborildi"); }
     static QString enhanced() { return QStringLiteral("AI matnni yangiladi"); }
     static QString notEnhanced() { return QStringLiteral("AI yangi matn qaytarmadi"); }
+    // A field edited while the rewrite ran keeps the user's text.
+    static QString typedKept() { return QStringLiteral("Siz o'zgartirgan matn saqlab qolindi, AI matni qo'yilmadi"); }
+    // Added to the save's message when edits came in while it ran.
+    static QString laterEditsKept() { return QStringLiteral("Saqlash paytidagi o'zgarishlar hali saqlanmadi"); }
     static QString uploaded() { return QStringLiteral("Diplom yuklandi"); }
     static QString unreadable() { return QStringLiteral("Faylni o'qib bo'lmadi"); }
 
@@ -158,8 +165,6 @@ Q_SIGNALS:
     void closeRequested();
 
 private:
-    enum class ListState { idle, loading, loaded, failed };
-
     void setSaving(bool saving);
     void setEnhancing(bool enhancing);
     void setText(const QString &key, const QString &text);
@@ -170,11 +175,15 @@ private:
     void loadRefsOnce();
 
     QCoro::Task<> loadRefs();
+    // retried: the districts are asked for again after they failed.
+    QCoro::Task<> loadStoredLevels(bool retried);
     QCoro::Task<> loadDistricts(qint64 regionId);
     QCoro::Task<> loadQuarters(qint64 districtId);
-    QCoro::Task<> runSave(bool submit, CvProfile profile);
-    QCoro::Task<> runEnhance(CvEnhanceRequest request);
-    QCoro::Task<> runUpload(QString type, QByteArray content, QString fileName);
+    // texts: the fields as they were when the save started.
+    QCoro::Task<> runSave(bool submit, CvProfile profile, QVariantMap texts);
+    QCoro::Task<> runEnhance(CvEnhanceRequest request, QString sentAchievements,
+                             QString sentCourses);
+    QCoro::Task<> runUpload(QString type, QString path);
 
     QPointer<RepositoryHandle> m_repository;
     QQmlPropertyMap m_texts;
@@ -196,8 +205,6 @@ private:
     // A newer choice outdates the answer for an older one.
     int m_districtGeneration = 0;
     int m_quarterGeneration = 0;
-    ListState m_districtState = ListState::idle;
-    ListState m_quarterState = ListState::idle;
     // The user chose a region (or a district) in this form: the levels below
     // must be chosen again.
     bool m_regionChosen = false;

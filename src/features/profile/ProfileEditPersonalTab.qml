@@ -31,6 +31,7 @@ ColumnLayout {
             label: "Tashkilot"
             chosenId: tab.form.organizationId
             onChosen: refId => tab.form.chooseOrganization(refId)
+            onRetryRequested: tab.form.retryList(tab.form.organizations)
         }
         CvDateField { form: tab.form; key: "birthDate"; label: "Tug'ilgan sana" }
         CvGenderSelector {
@@ -76,6 +77,7 @@ ColumnLayout {
             label: "Viloyat"
             chosenId: tab.form.regionId
             onChosen: refId => tab.form.chooseRegion(refId)
+            onRetryRequested: tab.form.retryList(tab.form.regions)
         }
         CvRefPicker {
             objectName: "districtPicker"
@@ -85,6 +87,7 @@ ColumnLayout {
             pickerEnabled: tab.form.districtEnabled
             error: tab.form.errors["district"] ?? ""
             onChosen: refId => tab.form.chooseDistrict(refId)
+            onRetryRequested: tab.form.retryList(tab.form.districts)
         }
         CvRefPicker {
             objectName: "quarterPicker"
@@ -94,6 +97,7 @@ ColumnLayout {
             pickerEnabled: tab.form.quarterEnabled
             error: tab.form.errors["quarter"] ?? ""
             onChosen: refId => tab.form.chooseQuarter(refId)
+            onRetryRequested: tab.form.retryList(tab.form.quarters)
         }
         CvTextField { form: tab.form; key: "address"; label: "To'liq manzil"; lines: 2 }
     }

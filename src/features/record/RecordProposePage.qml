@@ -7,15 +7,20 @@ import Zelvaro
 
 // Proposes new values for the fields of the personnel record that the
 // server lists as editable. Closes after a sent proposal; the record page
-// then reloads.
+// then reloads. Leaving with something typed asks first.
 Item {
     id: page
     objectName: "recordProposePage"
 
     property var editableFields: []
+    // Set once the user agreed to leave.
+    property bool leaving: false
 
     // Emitted once a proposal was sent, just before the screen closes.
     signal proposalSent()
+
+    Navigator.refusesBack: pageState.dirty && !leaving
+    Navigator.onBackRefused: confirm.open()
 
     RecordProposePageState {
         id: pageState
@@ -32,7 +37,48 @@ Item {
         if (educationBox.visible)
             educationBox.forceActiveFocus()
         else if (fieldRepeater.count > 0)
-            fieldRepeater.itemAt(0).forceActiveFocus()
+            fieldRepeater.itemAt(0).input.forceActiveFocus()
+    }
+
+    // A text of several lines: Enter starts a new line, Tab moves on.
+    component ProposeArea: T.TextArea {
+        id: area
+        property string label
+        implicitHeight: Math.max(topPadding + bottomPadding + 3 * Math.ceil(AppTheme.fieldFont.pixelSize * 1.45),
+                                 contentHeight + topPadding + bottomPadding)
+        leftPadding: AppTheme.fieldPadding
+        rightPadding: AppTheme.fieldPadding
+        topPadding: 28
+        bottomPadding: 12
+        wrapMode: TextEdit.Wrap
+        font: AppTheme.fieldFont
+        color: AppTheme.text
+        selectionColor: AppTheme.tint(AppTheme.primaryBlue, 0.35)
+        selectedTextColor: AppTheme.text
+        selectByMouse: true
+        Accessible.name: label
+        Keys.onTabPressed: event => { event.accepted = true; area.nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason) }
+        Keys.onBacktabPressed: event => { event.accepted = true; area.nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason) }
+
+        background: Rectangle {
+            radius: AppTheme.controlRadius
+            antialiasing: true
+            color: AppTheme.fieldFill
+            border.width: area.activeFocus ? AppTheme.focusBorderWidth : 0
+            border.color: AppTheme.fieldFocus
+        }
+
+        Text {
+            x: area.leftPadding
+            y: 9
+            width: area.width - area.leftPadding - area.rightPadding
+            text: area.label
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            font.family: AppTheme.fontFamily
+            font.pixelSize: 12
+            color: area.activeFocus ? AppTheme.fieldFocus : AppTheme.hint
+        }
     }
 
     Rectangle {
@@ -144,18 +190,32 @@ Item {
             Repeater {
                 id: fieldRepeater
                 model: pageState.fields
-                delegate: AppTextField {
-                    id: field
+                delegate: ColumnLayout {
+                    id: entry
 
                     required property var modelData
+                    readonly property bool multiline: modelData.multiline
+                    readonly property Item input: multiline ? area : line
 
-                    objectName: "field_" + modelData.key
                     Layout.fillWidth: true
-                    label: modelData.label
-                    wrapMode: modelData.multiline ? TextInput.Wrap : TextInput.NoWrap
-                    implicitHeight: modelData.multiline ? 84 : 56
-                    verticalAlignment: modelData.multiline ? TextInput.AlignTop : TextInput.AlignVCenter
-                    onTextChanged: pageState.setValue(modelData.key, text)
+                    spacing: 0
+
+                    AppTextField {
+                        id: line
+                        objectName: entry.multiline ? "" : "field_" + entry.modelData.key
+                        Layout.fillWidth: true
+                        visible: !entry.multiline
+                        label: entry.modelData.label
+                        onTextChanged: if (!entry.multiline) pageState.setValue(entry.modelData.key, text)
+                    }
+                    ProposeArea {
+                        id: area
+                        objectName: entry.multiline ? "field_" + entry.modelData.key : ""
+                        Layout.fillWidth: true
+                        visible: entry.multiline
+                        label: entry.modelData.label
+                        onTextChanged: if (entry.multiline) pageState.setValue(entry.modelData.key, text)
+                    }
                 }
             }
         }
@@ -188,5 +248,36 @@ Item {
                 color: sendButton.busy ? AppTheme.onFilledButton : sendButton.foreground
             }
         }
+    }
+
+    AppDialog {
+        id: confirm
+        objectName: "leaveDialog"
+        text: "O'zgarishlar saqlanmadi. Chiqasizmi?"
+        onOpened: stayButton.forceActiveFocus()
+
+        actions: [
+            TextButton {
+                id: stayButton
+                objectName: "stayButton"
+                text: "Qolish"
+                onClicked: confirm.close()
+                Keys.onReturnPressed: stayButton.clicked()
+                Keys.onEnterPressed: stayButton.clicked()
+            },
+            TextButton {
+                id: leaveButton
+                objectName: "leaveButton"
+                text: "Chiqish"
+                color: AppTheme.danger
+                onClicked: {
+                    confirm.close()
+                    page.leaving = true
+                    Navigator.pop()
+                }
+                Keys.onReturnPressed: leaveButton.clicked()
+                Keys.onEnterPressed: leaveButton.clicked()
+            }
+        ]
     }
 }

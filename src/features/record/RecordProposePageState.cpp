@@ -99,11 +99,25 @@ void RecordProposePageState::setEducationIndex(int index)
         return;
     m_educationIndex = index;
     Q_EMIT educationIndexChanged();
+    updateDirty();
 }
 
 void RecordProposePageState::setValue(const QString &key, const QString &text)
 {
     m_values.insert(key, text);
+    updateDirty();
+}
+
+void RecordProposePageState::updateDirty()
+{
+    // Blanks alone are nothing to lose.
+    bool dirty = m_educationIndex >= 0;
+    for (auto it = m_values.cbegin(); !dirty && it != m_values.cend(); ++it)
+        dirty = !it.value().trimmed().isEmpty();
+    if (dirty == m_dirty)
+        return;
+    m_dirty = dirty;
+    Q_EMIT dirtyChanged();
 }
 
 void RecordProposePageState::setSending(bool value)

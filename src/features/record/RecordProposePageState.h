@@ -33,6 +33,8 @@ class RecordProposePageState : public QObject
     Q_PROPERTY(int educationIndex READ educationIndex WRITE setEducationIndex NOTIFY
                    educationIndexChanged)
     Q_PROPERTY(bool sending READ sending NOTIFY sendingChanged)
+    // Something was typed or chosen: leaving asks first.
+    Q_PROPERTY(bool dirty READ dirty NOTIFY dirtyChanged)
 
 public:
     explicit RecordProposePageState(QObject *parent = nullptr);
@@ -48,6 +50,7 @@ public:
     // A choice can be changed but not cleared.
     void setEducationIndex(int index);
     bool sending() const { return m_sending; }
+    bool dirty() const { return m_dirty; }
 
     Q_INVOKABLE void setValue(const QString &key, const QString &text);
     Q_INVOKABLE QString value(const QString &key) const { return m_values.value(key); }
@@ -67,11 +70,13 @@ Q_SIGNALS:
     void editableFieldsChanged();
     void educationIndexChanged();
     void sendingChanged();
+    void dirtyChanged();
     // Close the screen: the record page reloads.
     void sent();
 
 private:
     void setSending(bool value);
+    void updateDirty();
     QCoro::Task<> runSubmit(RecordChanges changes);
 
     QPointer<RepositoryHandle> m_repository;
@@ -79,4 +84,5 @@ private:
     QHash<QString, QString> m_values;
     int m_educationIndex = -1;
     bool m_sending = false;
+    bool m_dirty = false;
 };

@@ -12,7 +12,7 @@ FocusScope {
     id: page
     objectName: "resultDetailPage"
 
-    required property int sessionId
+    required property double sessionId
 
     // The frame does not hand the focus to a new screen; Tab starts here.
     T.StackView.onActivated: page.forceActiveFocus()
@@ -63,7 +63,7 @@ FocusScope {
                         Layout.fillWidth: true
                         spacing: 2
                         Accessible.role: Accessible.StaticText
-                        Accessible.name: metricCell.modelData.value + " " + metricCell.modelData.caption
+                        Accessible.name: ServerText.forPlace(metricCell.modelData.value + " " + metricCell.modelData.caption, ServerText.Title)
 
                         AppText {
                             Layout.fillWidth: true

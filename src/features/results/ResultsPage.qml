@@ -22,7 +22,7 @@ FocusScope {
         tapAction: () => Navigator.push(Qt.resolvedUrl("ResultDetailPage.qml"),
                                         {"sessionId": card.modelData.id})
         Accessible.role: Accessible.Button
-        Accessible.name: modelData.accessibleName
+        Accessible.name: ServerText.forPlace(modelData.accessibleName, ServerText.Body)
 
         // The keyboard focus ring.
         Rectangle {

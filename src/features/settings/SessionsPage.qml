@@ -66,9 +66,10 @@ Item {
                 id: revokeButton
                 objectName: "revokeButton"
                 visible: !tile.modelData.current
+                enabled: !pageState.revoking
                 implicitWidth: 40
                 implicitHeight: 40
-                Accessible.name: "Qurilmadan chiqarish: " + tile.modelData.name
+                Accessible.name: "Qurilmadan chiqarish: " + ServerText.forPlace(tile.modelData.name, ServerText.Title)
                 Accessible.onPressAction: revokeButton.clicked()
                 onClicked: revokeDialog.ask(tile.modelData)
                 Keys.onReturnPressed: revokeButton.clicked()

@@ -59,21 +59,34 @@ void SessionsPageState::reload()
 
 void SessionsPageState::revoke(const QString &id)
 {
-    if (!m_repository)
+    if (m_revoking || !m_repository)
         return;
     runRevoke(id);
+}
+
+void SessionsPageState::setRevoking(bool revoking)
+{
+    if (m_revoking == revoking)
+        return;
+    m_revoking = revoking;
+    Q_EMIT revokingChanged();
 }
 
 QCoro::Task<> SessionsPageState::runRevoke(QString id)
 {
     QPointer<SessionsPageState> self(this);
     ZelvaroRepository *repository = m_repository->get();
+    setRevoking(true);
+    bool revoked = true;
     try {
         co_await repository->revokeSession(std::move(id));
     } catch (...) {
         // Signing another device out reports nothing when it fails.
-        co_return;
+        revoked = false;
     }
-    if (self)
+    if (!self)
+        co_return;
+    self->setRevoking(false);
+    if (revoked)
         self->reload();
 }

@@ -21,6 +21,7 @@ class SessionsPageState : public QObject
     Q_PROPERTY(RepositoryHandle *repository READ repository WRITE setRepository NOTIFY
                    repositoryChanged)
     Q_PROPERTY(Pending *sessions READ sessions NOTIFY sessionsChanged)
+    Q_PROPERTY(bool revoking READ revoking NOTIFY revokingChanged)
 
 public:
     explicit SessionsPageState(QObject *parent = nullptr);
@@ -29,6 +30,7 @@ public:
     // The first repository starts the load.
     void setRepository(RepositoryHandle *repository);
     Pending *sessions() const { return m_sessions; }
+    bool revoking() const { return m_revoking; }
 
     // One {id, name, current, lastUsed, question} map per device, in order.
     static QVariantList tilesOf(const QList<DeviceSession> &sessions);
@@ -41,16 +43,19 @@ public:
 
     Q_INVOKABLE void reload();
     // Signs the device out (after the dialog's yes), then reloads. A failure
-    // shows nothing and keeps the list.
+    // shows nothing and keeps the list. Ignored while one runs.
     Q_INVOKABLE void revoke(const QString &id);
 
 Q_SIGNALS:
     void repositoryChanged();
     void sessionsChanged();
+    void revokingChanged();
 
 private:
     QCoro::Task<> runRevoke(QString id);
+    void setRevoking(bool revoking);
 
     QPointer<RepositoryHandle> m_repository;
     QPointer<Pending> m_sessions;
+    bool m_revoking = false;
 };

@@ -4,6 +4,7 @@
 
 #include "app/AppConfigStore.h"
 #include "app/RepositoryScope.h"
+#include "app/SessionEnd.h"
 #include "theme/ThemeController.h"
 #include "core/widgets/Messages.h"
 #include "data/api/ApiException.h"
@@ -153,16 +154,22 @@ QCoro::Task<> SettingsPageState::runDelete()
     QPointer<SettingsPageState> self(this);
     ZelvaroRepository *repository = m_repository->get();
     setDeleting(true);
+    QString refusal;
     try {
         co_await repository->deleteAccount();
     } catch (const ApiException &e) {
         // The token is already gone: say why, then leave like a success.
-        if (self)
-            Messages::instance().show(e.firstError());
+        refusal = e.firstError();
     } catch (...) {
     }
-    if (!self)
+    if (!self) {
+        // The screen was left meanwhile; the signed-in shell holds no token
+        // any more, so the login screen opens all the same.
+        SessionEnd::toLogin(refusal);
         co_return;
+    }
+    if (!refusal.isEmpty())
+        Messages::instance().show(refusal);
     self->setDeleting(false);
     Q_EMIT self->accountDeleted();
 }

@@ -16,23 +16,23 @@ Item {
     property real lineHeight: 1.35
     property font captionFont
     readonly property alias bubble: shape
+    // What is measured, laid out and read aloud: the message held to its
+    // place's length.
+    readonly property string shownText: ServerText.forPlace(text, ServerText.Message)
 
     implicitHeight: shape.height + (caption !== "" ? 3 + captionText.implicitHeight : 0)
 
     Accessible.role: Accessible.StaticText
-    Accessible.name: text
-
-    // The text's natural width decides how wide the bubble is.
-    TextMetrics {
-        id: natural
-        font: body.font
-        text: root.text
-    }
+    Accessible.name: shownText
 
     RoundedFill {
         id: shape
         objectName: "bubble"
-        width: Math.min(root.maxWidth, Math.max(natural.advanceWidth + 2, 8) + 24)
+        // As wide as the longest laid-out line. The text is laid out at the
+        // widest the bubble may be, never at the bubble's own width: that
+        // one trails a new text, and a long word laid out a few pixels wide
+        // holds the window.
+        width: Math.min(root.maxWidth, Math.max(body.contentWidth + 2, 8) + 24)
         height: body.implicitHeight + 24
         x: root.mine ? root.width - width : 0
         fill: root.mine ? RoundedFill.Soft : RoundedFill.Solid
@@ -47,13 +47,15 @@ Item {
             id: body
             x: 12
             y: 12
-            width: shape.width - 24
+            width: Math.max(root.maxWidth - 24, 0)
+            horizontalAlignment: Text.AlignLeft
             role: AppTheme.BodyMedium
             wrapMode: Text.Wrap
             lineHeightMode: Text.ProportionalHeight
             lineHeight: root.lineHeight
             color: root.mine ? AppTheme.white : AppTheme.text
-            text: root.text
+            place: ServerText.Message
+            text: root.shownText
         }
     }
 

@@ -5,7 +5,8 @@ import QtQuick.Templates as T
 import Zelvaro
 
 // The user's one conversation with the support staff, fetched once when the
-// screen opens; the user's own messages appear as the server returns them.
+// screen opens; the user's own messages appear as the server returns them,
+// also while the conversation loads or after it failed.
 FocusScope {
     id: page
     objectName: "supportPage"
@@ -68,13 +69,13 @@ FocusScope {
         Spinner {
             objectName: "loadingSpinner"
             anchors.centerIn: parent
-            visible: pageState.loading
+            visible: pageState.loading && pageState.count === 0
         }
 
         ErrorView {
             objectName: "errorView"
             anchors.fill: parent
-            visible: pageState.loadFailed
+            visible: pageState.loadFailed && pageState.count === 0
             message: pageState.loadError
             retry: () => pageState.reload()
         }
@@ -88,11 +89,56 @@ FocusScope {
             subtitle: "Savolingizni yozing."
         }
 
+        // The conversation did not load, but what the user sent shows below.
+        Rectangle {
+            id: loadBanner
+            objectName: "loadErrorBanner"
+            anchors.top: parent.top
+            anchors.left: parent.left
+            anchors.right: parent.right
+            visible: pageState.errorAboveList
+            height: visible ? bannerRow.implicitHeight + 16 : 0
+            color: AppTheme.tint(AppTheme.danger, 0.08)
+
+            RowLayout {
+                id: bannerRow
+                x: (parent.width - width) / 2
+                anchors.verticalCenter: parent.verticalCenter
+                width: page.columnWidth
+                spacing: 8
+
+                AppIcon {
+                    name: "error_outline"
+                    size: 18
+                    color: AppTheme.danger
+                }
+                AppText {
+                    Layout.fillWidth: true
+                    role: AppTheme.BodySmall
+                    color: AppTheme.danger
+                    wrapMode: Text.Wrap
+                    text: pageState.loadError
+                }
+                TextButton {
+                    id: bannerRetry
+                    objectName: "bannerRetry"
+                    text: "Qayta urinish"
+                    Accessible.description: pageState.loadError
+                    onClicked: pageState.reload()
+                    Keys.onReturnPressed: bannerRetry.clicked()
+                    Keys.onEnterPressed: bannerRetry.clicked()
+                }
+            }
+        }
+
         ListView {
             id: list
             objectName: "messageList"
-            anchors.fill: parent
-            visible: !pageState.loading && !pageState.loadFailed && pageState.count > 0
+            anchors.top: loadBanner.bottom
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            visible: pageState.count > 0
             topMargin: 16
             bottomMargin: 4
             clip: true

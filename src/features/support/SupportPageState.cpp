@@ -73,6 +73,10 @@ QCoro::Task<> SupportPageState::load()
         QList<SupportMessage> messages = co_await repository->supportMessages();
         if (!self || generation != self->m_loadGeneration)
             co_return;
+        for (const SupportMessage &sent : std::as_const(self->m_sent)) {
+            if (!messages.contains(sent))
+                messages.append(sent);
+        }
         self->m_messages = std::move(messages);
         self->m_loading = false;
         Q_EMIT self->messagesChanged();
@@ -107,8 +111,11 @@ QCoro::Task<> SupportPageState::sendText(QString text, QString typed)
     try {
         SupportMessage stored = co_await repository->sendSupportMessage(std::move(text));
         if (self) {
+            self->m_sent.append(stored);
             self->m_messages.append(std::move(stored));
             Q_EMIT self->messagesChanged();
+            // errorAboveList follows the count too.
+            Q_EMIT self->loadChanged();
             Q_EMIT self->scrollToEnd();
         }
     } catch (...) {

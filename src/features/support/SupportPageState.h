@@ -33,7 +33,9 @@ public:
 };
 
 // The support chat: the conversation, fetched once when the screen opens,
-// and the user's messages, appended as the server returns them.
+// and the user's messages, appended as the server returns them. A message
+// sent here stays shown whatever a load answers later: a list that does not
+// hold it yet gets it at its end.
 class SupportPageState : public QObject
 {
     Q_OBJECT
@@ -45,6 +47,9 @@ class SupportPageState : public QObject
     Q_PROPERTY(bool loading READ loading NOTIFY loadChanged)
     Q_PROPERTY(bool loadFailed READ loadFailed NOTIFY loadChanged)
     Q_PROPERTY(QString loadError READ loadError NOTIFY loadChanged)
+    // The load failed but there are messages to show (the user's own): the
+    // list stays, with the failure above it.
+    Q_PROPERTY(bool errorAboveList READ errorAboveList NOTIFY loadChanged)
     Q_PROPERTY(bool sending READ sending NOTIFY sendingChanged)
     Q_PROPERTY(QString draft READ draft WRITE setDraft NOTIFY draftChanged)
     // Body small at 10.5, for the sender line under a bubble.
@@ -60,6 +65,7 @@ public:
     int count() const { return int(m_messages.size()); }
     bool loading() const { return m_loading; }
     bool loadFailed() const { return !m_loading && !m_loadError.isEmpty(); }
+    bool errorAboveList() const { return loadFailed() && !m_messages.isEmpty(); }
     QString loadError() const { return m_loadError; }
     bool sending() const { return m_sending; }
     QString draft() const { return m_draft; }
@@ -89,6 +95,8 @@ private:
 
     QPointer<RepositoryHandle> m_repository;
     QList<SupportMessage> m_messages;
+    // What the user sent on this screen, as the server returned it.
+    QList<SupportMessage> m_sent;
     bool m_loading = true;
     QString m_loadError;
     bool m_sending = false;

@@ -64,4 +64,22 @@ std::vector<std::string> argumentsUtf8(const std::vector<std::u16string_view> &a
     return out;
 }
 
+CommandLineAnswer answerCommandLine(const std::vector<std::string> &arguments,
+                                    std::string_view version)
+{
+    for (const std::string &argument : arguments) {
+        if (argument == "--version")
+            return {CommandLineAnswer::Kind::PrintVersion, "zelvaro " + std::string(version) + "\n"};
+        if (argument == "--help" || argument == "-h") {
+            return {CommandLineAnswer::Kind::PrintHelp,
+                    "Usage: zelvaro [--help] [--version]\n"
+                    "Zelvaro, the personnel service's desktop client.\n"
+                    "\n"
+                    "  -h, --help   print this help and exit\n"
+                    "  --version    print the version and exit\n"};
+        }
+    }
+    return {};
+}
+
 } // namespace HostDecisions

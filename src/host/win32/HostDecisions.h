@@ -44,4 +44,17 @@ std::string argumentUtf8(std::u16string_view argument);
 // Every argument after the program name, converted.
 std::vector<std::string> argumentsUtf8(const std::vector<std::u16string_view> &argv);
 
+// What the command line asks before any window opens. Only "--version" and
+// "--help" (or "-h") are the host's; every other argument goes on to the
+// application, which ignores it.
+struct CommandLineAnswer
+{
+    enum class Kind { Start, PrintVersion, PrintHelp };
+    Kind kind = Kind::Start;
+    // What to print for the two print kinds.
+    std::string text;
+};
+CommandLineAnswer answerCommandLine(const std::vector<std::string> &arguments,
+                                    std::string_view version);
+
 } // namespace HostDecisions

@@ -1,6 +1,5 @@
-"""Soak: the home shell left open with the unread-count poll, its period
-shortened by the test setting, for several hundred polls against the demo
-server. The host's resident memory is sampled as the polls go by; after a
+"""Soak: the home shell left open with the unread-count poll for several
+hundred polls against the demo server. The host's resident memory is sampled as the polls go by; after a
 warm-up the least-squares slope must stay within noise. Prints the polls, the
 samples and the slope (KiB per 100 polls).
 
@@ -9,6 +8,10 @@ the token), then runs the host again without accessibility, straight into
 the home shell, so the accessibility bridge adds nothing to what is measured.
 
     soak_unread_poll.py [POLLS] [PERIOD_MS]
+
+The shipped program takes no setting for the poll's period: it polls every
+45 s. A shorter PERIOD_MS skips the run (77), since the host cannot be made
+to poll faster from outside; 400 polls at the real period take five hours.
 """
 
 import os
@@ -27,10 +30,10 @@ WARM_UP = POLLS // 5
 # answer or delegate per poll would be several KiB each.
 LIMIT_KIB_PER_100 = 64
 POLL_REQUEST = "GET /api/v1/notifications/unread-count"
-# The host's test setting for the poll's period (an environment variable).
-PERIOD_SETTING = os.environ.get("ZELVARO_SOAK_PERIOD_SETTING", "ZELVARO_UNREAD_POLL_MS")
+# The dashboard's own period.
+HOST_PERIOD_MS = 45_000
 # No poll at all within this time: the home shell has no unread poll (yet).
-FIRST_POLL_LIMIT_S = 20
+FIRST_POLL_LIMIT_S = HOST_PERIOD_MS / 1000 + 20
 # CTest's skip code (SKIP_RETURN_CODE).
 SKIPPED = 77
 
@@ -50,6 +53,10 @@ def slope(xs, ys):
 
 
 def test():
+    if PERIOD_MS < HOST_PERIOD_MS:
+        print(f"SKIP: the host polls every {HOST_PERIOD_MS} ms and takes no shorter period; "
+              f"asked for {PERIOD_MS} ms", flush=True)
+        sys.exit(SKIPPED)
     server = subprocess.Popen([os.environ["ZELVARO_DEMO_SERVER"], "--port", "0"],
                               stdout=subprocess.PIPE, stderr=subprocess.PIPE)
     try:
@@ -70,7 +77,7 @@ def test():
 
         env = dict(os.environ)
         env.update({"ZELVARO_SERVER_ORIGIN": origin, "ZELVARO_TRACE_ROUTES": "1",
-                    "QT_QPA_PLATFORM": "xcb", PERIOD_SETTING: str(PERIOD_MS)})
+                    "QT_QPA_PLATFORM": "xcb"})
         env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
         errors = tempfile.TemporaryFile()
         host = subprocess.Popen([os.environ["ZELVARO_HOST"]], env=env,
@@ -92,9 +99,8 @@ def test():
                 count += sum(1 for line in lines[seen:] if POLL_REQUEST in line)
                 seen = len(lines)
                 if count == 0 and time.monotonic() - started > FIRST_POLL_LIMIT_S:
-                    print(f"SKIP: no {POLL_REQUEST} within {FIRST_POLL_LIMIT_S} s with "
-                          f"{PERIOD_SETTING}={PERIOD_MS}: this build has no unread poll",
-                          flush=True)
+                    print(f"SKIP: no {POLL_REQUEST} within {FIRST_POLL_LIMIT_S} s: "
+                          "this build has no unread poll", flush=True)
                     host.terminate()
                     host.wait(10)
                     server.terminate()

@@ -4,8 +4,8 @@ results), opens the notifications from the bell and marks them all read (the
 server then counts none unread and the bell's badge clears), writes to support
 and sees the message, and asks the assistant a question and sees its answer.
 
-The unread poll runs every second here (the host's development setting), so
-the badge clears within the test's time rather than after 45 seconds."""
+The badge clears with the dashboard's next unread poll, which the shipped
+program runs every 45 seconds."""
 
 import json
 import re
@@ -43,7 +43,7 @@ def server_unread(origin):
 
 
 def test():
-    with App(env={"ZELVARO_UNREAD_POLL_MS": "1000"}) as app:
+    with App() as app:
         app.wait_route("/login", 30)
         app.type_into("text", "Login yoki email", "demo")
         app.type_into("password text", "Parol", "demo-2026")
@@ -76,7 +76,7 @@ def test():
         app.press("push button", "Orqaga")
         app.wait_route("/home")
         bell = app.find("push button", "Bildirishnomalar")
-        app.wait_until(lambda: bell.description() == "", "the badge clearing", 20)
+        app.wait_until(lambda: bell.description() == "", "the badge clearing", 60)
 
         # Support, from the profile's menu.
         app.press("page tab", "Profil")

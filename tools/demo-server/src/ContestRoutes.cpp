@@ -116,8 +116,10 @@ void answerQuestion(Ctx &ctx)
     auto [session, contest] = findSession(ctx);
     if (!session || !contest)
         return sendGeneral(ctx.res, 404, "Test sessiyasi topilmadi.");
-    if (session->status != "in_progress")
+    if (session->status != "in_progress") {
+        ++session->lateAnswers;
         return sendGeneral(ctx.res, 409, "Test yakunlangan, javobni o'zgartirib bo'lmaydi.");
+    }
     auto body = bodyObject(ctx.req, ctx.res);
     if (!body)
         return;
@@ -154,6 +156,7 @@ void answerQuestion(Ctx &ctx)
         return errors.send(ctx.res);
     }
     session->answers[*questionId] = *optionId;
+    session->answerLog.emplace_back(*questionId, *optionId);
 
     bj::object saved;
     saved["question_id"] = *questionId;

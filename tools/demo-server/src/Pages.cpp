@@ -89,6 +89,32 @@ void verify(Store &store, const httplib::Request &req, httplib::Response &res)
              "<h1>Sertifikat topilmadi</h1><p class=\"bad\">Bu raqamli sertifikat ro'yxatda yo'q.</p>");
 }
 
+// What a test session received, for end-to-end tests: the stored answers in
+// the order they arrived and the ones that came after its finish.
+void sessionJson(Store &store, const httplib::Request &req, httplib::Response &res)
+{
+    const std::int64_t id = std::stoll(req.matches[1].str());
+    for (const auto &user : store.users) {
+        const TestSession *session = user->session(id);
+        if (!session)
+            continue;
+        bj::array log;
+        for (const auto &[question, option] : session->answerLog) {
+            bj::object item;
+            item["question_id"] = question;
+            item["option_id"] = option;
+            log.push_back(std::move(item));
+        }
+        bj::object answer;
+        answer["id"] = session->id;
+        answer["status"] = session->status;
+        answer["answers"] = std::move(log);
+        answer["late_answers"] = session->lateAnswers;
+        return sendJson(res, 200, answer);
+    }
+    sendGeneral(res, 404, "Test sessiyasi topilmadi.");
+}
+
 void index(Store &, const httplib::Request &, httplib::Response &res)
 {
     sendPage(res, 200, "Zelvaro sinov serveri",
@@ -105,6 +131,7 @@ void registerPages(Routes &routes)
     routes.addPage("/oneid", oneId);
     routes.addPage("/demo/mailbox", mailbox);
     routes.addPage(R"(/demo/mailbox\.json)", mailboxJson);
+    routes.addPage(R"(/demo/sessions/(\d{1,18})\.json)", sessionJson);
     routes.addPage(R"(/verify/([A-Za-z0-9-]+))", verify);
 }
 

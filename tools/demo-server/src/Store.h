@@ -74,6 +74,10 @@ struct TestSession {
     std::string status; // in_progress, completed
     std::int64_t startedAt = 0;
     std::map<std::int64_t, std::int64_t> answers; // question → option
+    // Every stored answer in the order it arrived, and the answers refused
+    // because the session was already finished (for /demo/sessions).
+    std::vector<std::pair<std::int64_t, std::int64_t>> answerLog;
+    int lateAnswers = 0;
 };
 
 struct IndicatorScore {

@@ -3,6 +3,8 @@
 #include "TestSupport.h"
 
 #include <map>
+#include <utility>
+#include <vector>
 
 using namespace zvtest;
 
@@ -259,4 +261,42 @@ TEST_CASE("contests", analysisIsBuiltFromTheCompetenceScores)
 
     const Reply strong = api.post("/results/101/ai-analyze");
     CHECK(!strong.at("strengths").as_array().empty());
+}
+
+TEST_CASE("contests", sessionPageListsAnswersInArrivalOrder)
+{
+    TestServer server;
+    Api api(server);
+    api.signIn("demo");
+    CHECK_EQ(api.post("/contests/6/apply").status, 201);
+    const std::int64_t id = api.post("/contests/6/start").integer("session.id");
+    const std::string base = "/sessions/" + std::to_string(id);
+    std::vector<std::pair<std::int64_t, std::int64_t>> sent;
+    const Reply questions = api.get(base);
+    for (const auto &q : questions.at("questions").as_array()) {
+        const auto &options = q.at("options").as_array();
+        if (options.size() < 2)
+            continue;
+        const std::int64_t question = q.at("id").as_int64();
+        // A changed choice: both arrive, in order.
+        for (const std::size_t i : {std::size_t(1), std::size_t(0)})
+            sent.emplace_back(question, options[i].at("id").as_int64());
+    }
+    for (const auto &[question, option] : sent)
+        CHECK_EQ(api.post(base + "/answer", answerBody(question, option)).status, 200);
+    CHECK_EQ(api.post(base + "/finish").status, 200);
+    CHECK_EQ(api.post(base + "/answer", answerBody(sent[0].first, sent[0].second)).status, 409);
+
+    Api reader(server);
+    const Reply page = reader.page("/demo/sessions/" + std::to_string(id) + ".json");
+    CHECK_EQ(page.status, 200);
+    CHECK_EQ(page.str("status"), std::string("completed"));
+    CHECK_EQ(page.integer("late_answers"), std::int64_t(1));
+    const auto &log = page.at("answers").as_array();
+    CHECK_EQ(log.size(), sent.size());
+    for (std::size_t i = 0; i < log.size() && i < sent.size(); ++i) {
+        CHECK_EQ(log[i].at("question_id").as_int64(), sent[i].first);
+        CHECK_EQ(log[i].at("option_id").as_int64(), sent[i].second);
+    }
+    CHECK_EQ(reader.page("/demo/sessions/424242.json").status, 404);
 }

@@ -1,0 +1,115 @@
+# Where an installed Zelvaro lives, and the packages made from it.
+#
+#   Linux:   <prefix>/lib/<arch>/zelvaro/{zelvaro, data/app.so}, the program
+#            linked from <prefix>/bin, desktop entry, icons, AppStream data.
+#   Windows: one folder: zelvaro.exe, data\app.so, and Qt's libraries and
+#            QML modules, laid beside them by windeployqt at install time.
+# The host finds data/ beside its own executable, so nothing of the build
+# tree is baked in.
+include(GNUInstallDirs)
+# Installing (and so packaging) builds only what it installs, not every test.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
+
+if(WIN32)
+  set(ZELVARO_INSTALL_DIR .)
+else()
+  set(ZELVARO_INSTALL_DIR ${CMAKE_INSTALL_LIBDIR}/zelvaro)
+endif()
+
+install(TARGETS zelvaro
+        RUNTIME DESTINATION ${ZELVARO_INSTALL_DIR} COMPONENT app)
+install(TARGETS zelvaro_app
+        LIBRARY DESTINATION ${ZELVARO_INSTALL_DIR}/data COMPONENT app
+        RUNTIME DESTINATION ${ZELVARO_INSTALL_DIR}/data COMPONENT app)
+
+if(TARGET zelvaro-demo-server)
+  install(TARGETS zelvaro-demo-server
+          RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT demo)
+endif()
+
+set(packaging ${PROJECT_SOURCE_DIR}/packaging)
+if(UNIX AND NOT APPLE)
+  # bin/zelvaro -> ../lib/<arch>/zelvaro/zelvaro; the host resolves the link
+  # to find its data folder.
+  file(RELATIVE_PATH program_from_bin /${CMAKE_INSTALL_BINDIR}
+       /${ZELVARO_INSTALL_DIR}/zelvaro)
+  file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/packaging)
+  file(CREATE_LINK ${program_from_bin} ${CMAKE_CURRENT_BINARY_DIR}/packaging/zelvaro SYMBOLIC)
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/packaging/zelvaro
+          DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT app)
+
+  install(FILES ${packaging}/linux/zelvaro.desktop
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT app)
+  configure_file(${packaging}/linux/uz.zelvaro.Zelvaro.metainfo.xml
+                 ${CMAKE_CURRENT_BINARY_DIR}/packaging/uz.zelvaro.Zelvaro.metainfo.xml @ONLY)
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/packaging/uz.zelvaro.Zelvaro.metainfo.xml
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo COMPONENT app)
+  # The icon's sizes that the hicolor theme knows.
+  foreach(size IN ITEMS 16 24 32 48 64 96 128 256)
+    install(FILES ${PROJECT_SOURCE_DIR}/assets/icon/zelvaro-${size}.png
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+            RENAME zelvaro.png COMPONENT app)
+  endforeach()
+endif()
+
+if(WIN32)
+  # Qt's libraries, plugins and QML modules beside zelvaro.exe.
+  find_program(ZELVARO_WINDEPLOYQT windeployqt HINTS ${Qt6_DIR}/../../../bin REQUIRED)
+  install(CODE "
+    execute_process(
+      COMMAND \"${ZELVARO_WINDEPLOYQT}\" --release --no-translations --network --svg
+              --qmldir \"${PROJECT_SOURCE_DIR}/src\"
+              \"\${CMAKE_INSTALL_PREFIX}/zelvaro.exe\"
+      COMMAND_ERROR_IS_FATAL ANY)" COMPONENT app)
+endif()
+
+set(CPACK_PACKAGE_NAME zelvaro)
+set(CPACK_PACKAGE_VENDOR Zelvaro)
+set(CPACK_PACKAGE_CONTACT "Zelvaro developers <dev@zelvaro.uz>")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_INSTALL_DIRECTORY Zelvaro)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_COMPONENTS_ALL app demo)
+set(CPACK_COMPONENT_APP_DISPLAY_NAME Zelvaro)
+set(CPACK_COMPONENT_DEMO_DISPLAY_NAME "Demo server")
+
+# Debian: one package per component, zelvaro and zelvaro-demo-server.
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION misc)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_APP_PACKAGE_NAME zelvaro)
+# The first line is the synopsis; CPack indents the rest.
+set(CPACK_DEBIAN_APP_DESCRIPTION
+    "Desktop client for the organisation's personnel service
+Attendance check-in and check-out with charts and history, contests with
+timed tests, results with a benchmark and an AI development plan,
+objections, certificates, a CV-style profile sent for approval, the
+personnel record with change proposals, notifications, a support chat and
+an AI assistant. The application speaks Uzbek (Latin script).")
+# What the libraries' own dependencies cannot tell: the QML modules the
+# screens import (the save dialog's own form included) and the platform's
+# display plugin; shlibdeps adds the libraries.
+set(CPACK_DEBIAN_APP_PACKAGE_DEPENDS
+    "qml6-module-qtquick, qml6-module-qtqml, qml6-module-qtqml-models, qml6-module-qtqml-workerscript, qml6-module-qtquick-controls, qml6-module-qtquick-templates, qml6-module-qtquick-layouts, qml6-module-qtquick-window, qml6-module-qtquick-dialogs, qml6-module-qtquick-shapes, qml6-module-qt-labs-folderlistmodel, qt6-qpa-plugins")
+# The credential store that keeps the sign-in across runs, and colour emoji.
+set(CPACK_DEBIAN_APP_PACKAGE_RECOMMENDS "gnome-keyring | kwalletmanager, fonts-noto-color-emoji")
+set(CPACK_DEBIAN_DEMO_PACKAGE_NAME zelvaro-demo-server)
+set(CPACK_DEBIAN_DEMO_DESCRIPTION
+    "Demo REST server for Zelvaro
+A stateful implementation of the personnel service's API with Uzbek seed
+data, listening on 127.0.0.1 only, for trying the client on one machine.")
+
+# Windows: an MSI per user (no administrator rights), a Start menu entry and
+# an uninstaller; the app component only.
+set(CPACK_WIX_UPGRADE_GUID 6A0C5D77-3A3E-4C65-9F0B-1C7E2B0D9A41)
+set(CPACK_WIX_INSTALL_SCOPE perUser)
+set(CPACK_WIX_PRODUCT_ICON ${PROJECT_SOURCE_DIR}/assets/icon/zelvaro.ico)
+set(CPACK_WIX_PROGRAM_MENU_FOLDER Zelvaro)
+set(CPACK_PACKAGE_EXECUTABLES zelvaro Zelvaro)
+if(WIN32)
+  set(CPACK_COMPONENTS_ALL app)
+  set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Desktop client for the organisation's personnel service")
+endif()
+
+include(CPack)
