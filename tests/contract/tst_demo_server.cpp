@@ -204,6 +204,14 @@ private slots:
         pdf.write("%PDF-1.4\n1 0 obj<<>>endobj\ntrailer<<>>\n%%EOF\n");
         pdf.close();
         await(repo().uploadDocument(u"bachelor_diploma"_qs, pdf.fileName()));
+        // Past the server's limit but within the client's: the refusal is
+        // heard, not taken for a broken connection.
+        QFile big(m_dir.filePath(u"katta.pdf"_qs));
+        QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(20 * 1024 * 1024));
+        big.close();
+        const auto tooLarge = failure<ApiException>(repo().uploadDocument(u"phd_diploma"_qs, big.fileName()));
+        QCOMPARE(tooLarge.statusCode(), 413);
+        QCOMPARE(tooLarge.firstError(), u"So'rov hajmi juda katta."_qs);
 
         QVERIFY(!await(repo().organizations()).isEmpty());
         const auto regions = await(repo().regions());

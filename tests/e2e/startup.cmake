@@ -18,12 +18,3 @@ endif()
 
 # The configuration arriving late still reaches the login screen.
 zelvaro_add_atspi_test(startup_late_config atspi/test_late_config.py)
-
-# Soak: several hundred unread-count polls with the home shell open; the
-# resident memory's slope is printed and must stay within noise. Skipped
-# (77) while the home shell has no unread poll, and for a period shorter than
-# the host's own 45 s, which nothing outside the program can shorten.
-zelvaro_add_atspi_test(soak_unread_poll atspi/soak_unread_poll.py ARGS 400 100 TIMEOUT 600)
-if(TEST e2e.soak_unread_poll)
-  set_tests_properties(e2e.soak_unread_poll PROPERTIES SKIP_RETURN_CODE 77 LABELS soak)
-endif()

@@ -105,6 +105,8 @@ public:
                 && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
             const unsigned long long length = digits ? std::strtoull(text.c_str(), nullptr, 10) : 0;
             if (!digits || length > m_limits.bodyMax) {
+                if (digits && length <= m_limits.drainMax && !req.has_header("Expect"))
+                    drop(static_cast<std::size_t>(length));
                 m_body = Body::TooLarge;
                 m_refused = digits;
                 m_broken = true;
@@ -112,6 +114,17 @@ public:
                 m_body = Body::Length;
                 m_bodyBudget = static_cast<std::size_t>(length);
             }
+        }
+    }
+
+    // Reads and forgets a refused body, each wait bounded by the read
+    // timeout; a client that stops sending is left to the close.
+    void drop(std::size_t length)
+    {
+        char sink[16384];
+        m_body = Body::Length;
+        m_bodyBudget = length;
+        while (m_bodyBytes < m_bodyBudget && read(sink, sizeof sink) > 0) {
         }
     }
 

@@ -18,6 +18,11 @@ struct ConnectionLimits {
     // Largest request body, however it is sent (the biggest upload is a 10 MB
     // diploma in a multipart form).
     std::size_t bodyMax = 12 * 1024 * 1024;
+    // A declared body over the limit but within this is read and dropped
+    // before the 413, so a client that sends its whole upload before it
+    // listens (the app sends diplomas up to 32 MiB) hears the refusal instead
+    // of a reset. Anything larger is refused unread.
+    std::size_t drainMax = 40 * 1024 * 1024;
     // A chunked body's framing on top of its data: a few bytes per chunk.
     std::size_t chunkFramingSlack = 256 * 1024;
     // Enough threads that a handful of slow clients leave room for the rest;
@@ -33,7 +38,7 @@ public:
     const ConnectionLimits &limits() const { return m_limits; }
 
     // On a request thread: the current request's body is over the limit (it is
-    // answered 413 and its connection closed, the body left unread).
+    // answered 413 and its connection closed).
     static bool bodyRefused();
     // On a request thread: the head did not arrive within its deadline.
     static bool headTimedOut();

@@ -265,3 +265,24 @@ TEST_CASE("limits", bodiesWithinTheLimitAreReadHoweverSent)
         conn.receive(100);
     CHECK(conn.received().find("HTTP/1.1 200") != std::string::npos);
 }
+
+// A client that sends its whole upload before it listens still hears why an
+// upload a little over the limit was refused, rather than a reset.
+TEST_CASE("limits", uploadsJustOverTheLimitHearTheRefusal)
+{
+    std::unique_ptr<Child> child;
+    const int port = startServer(child);
+    const std::size_t length = 20u * 1024 * 1024;
+    const std::string block(64 * 1024, 'a');
+    Conn conn(port);
+    bool sentAll = conn.send("POST /api/v1/profile/documents HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                             "Content-Type: application/octet-stream\r\nContent-Length: "
+                             + std::to_string(length) + "\r\n\r\n");
+    for (std::size_t sent = 0; sentAll && sent < length; sent += block.size())
+        sentAll = conn.send(block);
+    CHECK(sentAll);
+    for (int i = 0; i < 50 && !conn.closed(); ++i)
+        conn.receive(100);
+    CHECK(conn.received().rfind("HTTP/1.1 413", 0) == 0);
+    CHECK(conn.received().find("\"message\"") != std::string::npos);
+}
