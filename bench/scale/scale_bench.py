@@ -12,7 +12,8 @@ GUI thread for 0.6 s):
   - time to shown: to the last frame swapped before it settled,
   - GUI-thread CPU over that time (/proc/PID/task/PID/stat),
   - peak RSS over that time (VmHWM, reset through clear_refs at the press),
-then turns the mouse wheel over the middle of the window and takes the
+then turns the mouse wheel over the middle of the window (up in the chats,
+which open at their newest message, down elsewhere) and takes the
 intervals between the frames swapped until it settles again (the host prints
 every swap with ZELVARO_BENCH_FRAMES=all): their 95th percentile. Rounds
 alternate between the seeds; the table shows the medians and the ratios
@@ -63,6 +64,7 @@ PAGES = [
     ("support", "Profil", "push button", "Qo'llab-quvvatlash", "/support"),
     ("assistant", "Asosiy", "push button", "AI yordamchi", "/ai"),
 ]
+CHATS = ("support", "assistant")
 TAB_LABELS = {"Asosiy": "tab home", "Davomat": "tab attendance", "Tanlovlar": "tab contests",
               "Sertifikat": "tab certificates", "Profil": "tab profile"}
 SCREENS = ["home"] + [TAB_LABELS[t] for t in TAB_NAMES] + [p[0] for p in PAGES]
@@ -136,14 +138,14 @@ def settle(frames, probe, start_ns, limit_s):
         time.sleep(0.02)
 
 
-def wheel(app, clicks):
-    """Turns the wheel down over the middle of the window, quicker than a
-    frame, so the frames, not the clicks, set the pace."""
+def wheel(app, clicks, up=False):
+    """Turns the wheel over the middle of the window, quicker than a frame,
+    so the frames, not the clicks, set the pace."""
     app.focus_window()
     frame = next(n for n in app.root.children() if n.role in ("frame", "window"))
     x, y, w, h = frame.extents()
     for _ in range(clicks):
-        pyatspi.Registry.generateMouseEvent(x + w // 2, y + h // 2, "b5c")
+        pyatspi.Registry.generateMouseEvent(x + w // 2, y + h // 2, "b4c" if up else "b5c")
         time.sleep(0.005)
 
 
@@ -174,7 +176,7 @@ class Round:
         self.nodes[key] = app.find(role, name, 30)
         return self.nodes[key]
 
-    def measure(self, app, frames, probe, screen, act):
+    def measure(self, app, frames, probe, screen, act, up=False):
         cpu = probe.gui_cpu_s()
         probe.reset_peak()
         start = time.monotonic_ns()
@@ -183,16 +185,19 @@ class Round:
         shown_ms = ((last or start) - start) / 1e6
         row = {"open_ms": shown_ms, "settled": settled, "cpu_s": probe.gui_cpu_s() - cpu,
                "peak_mib": probe.status_kib("VmHWM") / 1024}
-        row.update(self.scroll(app, frames, probe))
+        row.update(self.scroll(app, frames, probe, up))
         self.rows[screen] = row
 
-    def scroll(self, app, frames, probe):
+    def scroll(self, app, frames, probe, up):
         start = time.monotonic_ns()
-        wheel(app, WHEEL_CLICKS)
+        wheel(app, WHEEL_CLICKS, up)
         last, settled = settle(frames, probe, start, self.limit_s)
         times = frames.since(start)
         times = [t for t in times if last is None or t <= last]
         gaps = [(b - a) / 1e6 for a, b in zip(times, times[1:])]
+        # Back, unmeasured: the controls of the next step live at the top.
+        wheel(app, WHEEL_CLICKS * 3, not up)
+        settle(frames, probe, time.monotonic_ns(), self.limit_s)
         return {"scroll_p95_ms": percentile(gaps, 0.95) if gaps else None,
                 "scroll_frames": len(times), "scroll_settled": settled}
 
@@ -213,10 +218,10 @@ class Round:
                 self.node(app, "page tab", tab).press()
                 settle(frames, probe, time.monotonic_ns(), self.limit_s)
                 control = self.node(app, role, name)
-                self.measure(app, frames, probe, screen, control.press)
+                # The chats open at their newest message, at the bottom.
+                self.measure(app, frames, probe, screen, control.press, up=screen in CHATS)
                 app.wait_route(route, 5)
-                app.focus_window()
-                app.key("Escape")
+                app.press("push button", "Orqaga", 30)
                 app.wait_route("/home", 15)
                 settle(frames, probe, time.monotonic_ns(), self.limit_s)
             self.rows["after every screen"] = {"rss_mib": probe.status_kib("VmRSS") / 1024,
