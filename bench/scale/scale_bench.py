@@ -138,12 +138,12 @@ def settle(frames, probe, start_ns, limit_s):
         time.sleep(0.02)
 
 
-def wheel(app, clicks, up=False):
-    """Turns the wheel over the middle of the window, quicker than a frame,
-    so the frames, not the clicks, set the pace."""
-    app.focus_window()
-    frame = next(n for n in app.root.children() if n.role in ("frame", "window"))
-    x, y, w, h = frame.extents()
+def wheel(window, clicks, up=False):
+    """Turns the wheel over the middle of the window (x, y, w, h, read once:
+    a busy app answers no questions), quicker than a frame, so the frames,
+    not the clicks, set the pace."""
+    x, y, w, h = window
+    pyatspi.Registry.generateMouseEvent(x + w // 2, y + h // 2, "abs")
     for _ in range(clicks):
         pyatspi.Registry.generateMouseEvent(x + w // 2, y + h // 2, "b4c" if up else "b5c")
         time.sleep(0.005)
@@ -162,6 +162,7 @@ class Round:
         self.limit_s = limit_s
         self.rows = {}
         self.nodes = {}
+        self.window = None
 
     def node(self, app, role, name):
         """A control, found again only when it is no longer showing (walking
@@ -190,13 +191,13 @@ class Round:
 
     def scroll(self, app, frames, probe, up):
         start = time.monotonic_ns()
-        wheel(app, WHEEL_CLICKS, up)
+        wheel(self.window, WHEEL_CLICKS, up)
         last, settled = settle(frames, probe, start, self.limit_s)
         times = frames.since(start)
         times = [t for t in times if last is None or t <= last]
         gaps = [(b - a) / 1e6 for a, b in zip(times, times[1:])]
         # Back, unmeasured: the controls of the next step live at the top.
-        wheel(app, WHEEL_CLICKS * 3, not up)
+        wheel(self.window, WHEEL_CLICKS * 3, not up)
         settle(frames, probe, time.monotonic_ns(), self.limit_s)
         return {"scroll_p95_ms": percentile(gaps, 0.95) if gaps else None,
                 "scroll_frames": len(times), "scroll_settled": settled}
@@ -206,6 +207,8 @@ class Round:
             frames = Frames(app.host.stdout)
             probe = Probe(app.host.pid)
             app.wait_route("/login", 30)
+            frame = next(n for n in app.root.children() if n.role in ("frame", "window"))
+            self.window = tuple(frame.extents())
             app.type_into("text", "Login yoki email", "demo")
             app.type_into("password text", "Parol", "demo-2026")
             button = app.find("push button", "Kirish")
