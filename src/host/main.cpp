@@ -87,20 +87,23 @@ std::unique_ptr<QSocketNotifier> closeOnTerminate(QWindow *window)
 #endif
 
 #if !defined(_WIN32)
-// For the start-up benchmark (ZELVARO_BENCH_FRAMES): the monotonic time at
-// which the first frame was swapped, on standard output.
-void reportFirstFrame(QQuickWindow *window)
+// For the benchmarks (ZELVARO_BENCH_FRAMES): the monotonic time at which the
+// first frame was swapped, on standard output; with the value "all", every
+// frame's (the scale benchmark reads frame times from them).
+void reportFrames(QQuickWindow *window)
 {
-    QObject::connect(
-        window, &QQuickWindow::frameSwapped, window,
-        [] {
-            timespec now{};
-            clock_gettime(CLOCK_MONOTONIC, &now);
-            std::printf("bench first frame %lld\n",
-                        static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec);
-            std::fflush(stdout);
-        },
-        static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::SingleShotConnection));
+    const bool every = qgetenv("ZELVARO_BENCH_FRAMES") == "all";
+    const auto print = [first = true]() mutable {
+        timespec now{};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        std::printf("bench %s %lld\n", first ? "first frame" : "frame",
+                    static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec);
+        first = false;
+        std::fflush(stdout);
+    };
+    const auto type = every ? Qt::DirectConnection
+                            : static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::SingleShotConnection);
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, print, type);
 }
 #endif
 
@@ -154,7 +157,7 @@ int main(int argc, char *argv[])
 #if !defined(_WIN32)
     const auto terminateWatch = closeOnTerminate(view.get());
     if (qEnvironmentVariableIsSet("ZELVARO_BENCH_FRAMES") || StartupProfile::enabled())
-        reportFirstFrame(view.get());
+        reportFrames(view.get());
 #endif
 
     // Shown once the application's root is in the view: the exposure renders

@@ -167,7 +167,7 @@ class App:
     """The host process, its demo server and its accessible tree."""
 
     def __init__(self, server_args=(), host_args=(), env=None, server_origin=None,
-                 start_server=True):
+                 start_server=True, host_stdout=False):
         self.host_program = os.environ["ZELVARO_HOST"]
         self.server_program = os.environ.get("ZELVARO_DEMO_SERVER")
         self.server_args = list(server_args)
@@ -177,6 +177,8 @@ class App:
         self.start_server = start_server and server_origin is None
         self.server = None
         self.host = None
+        # With host_stdout the host's standard output is a pipe, self.host.stdout.
+        self.host_stdout = host_stdout
         self._host_err = None
         self._route_index = 0
         self.root = None
@@ -210,7 +212,8 @@ class App:
         })
         env.update(self.extra_env)
         self.host = subprocess.Popen([self.host_program, *self.host_args], env=env,
-                                     stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+                                     stdout=subprocess.PIPE if self.host_stdout else subprocess.DEVNULL,
+                                     stderr=subprocess.PIPE)
         self._host_err = _LineReader(self.host.stderr, echo_prefix="[host] ")
         self.root = self._find_application(30)
         log("application found:", self.root)
