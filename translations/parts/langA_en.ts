@@ -246,7 +246,7 @@
     <message>
         <location line="+1"/>
         <source>Yo&apos;nalish</source>
-        <translation>Field</translation>
+        <translation>Research field</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -494,6 +494,12 @@
         <source>14 raqam</source>
         <extracomment>Hint: the personal identification number has 14 digits</extracomment>
         <translation>14 digits</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>JSHSHIR</source>
+        <extracomment>Personal identification number (14 digits)</extracomment>
+        <translation>PINFL</translation>
     </message>
     <message>
         <location line="+1"/>

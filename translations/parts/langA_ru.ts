@@ -496,6 +496,12 @@
         <translation>14 цифр</translation>
     </message>
     <message>
+        <location line="+0"/>
+        <source>JSHSHIR</source>
+        <extracomment>Personal identification number (14 digits)</extracomment>
+        <translation>ПИНФЛ</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>Berilgan sana</source>
         <extracomment>Date the passport was issued</extracomment>

@@ -62,7 +62,7 @@ ColumnLayout {
             // Text, so leading zeros stay.
             CvTextField { form: tab.form; key: "pNumber"; label: /*: Passport number */ qsTr("Raqam"); hint: "1234567"; inputHints: Qt.ImhDigitsOnly; Layout.preferredWidth: (parent.width - 12) * 3 / 5 }
         }
-        CvTextField { form: tab.form; key: "jshshir"; label: "JSHSHIR"; hint: /*: Hint: the personal identification number has 14 digits */ qsTr("14 raqam"); inputHints: Qt.ImhDigitsOnly }
+        CvTextField { form: tab.form; key: "jshshir"; label: /*: Personal identification number (14 digits) */ qsTr("JSHSHIR"); hint: /*: Hint: the personal identification number has 14 digits */ qsTr("14 raqam"); inputHints: Qt.ImhDigitsOnly }
         CvDateField { form: tab.form; key: "pIssue"; label: /*: Date the passport was issued */ qsTr("Berilgan sana") }
         CvDateField { form: tab.form; key: "pExpire"; label: /*: Date the passport expires */ qsTr("Amal qilish muddati") }
     }
