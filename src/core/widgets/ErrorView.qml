@@ -31,7 +31,7 @@ Item {
             role: AppTheme.TitleMedium
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            text: "Ma'lumotni yuklab bo'lmadi"
+            text: qsTr("Ma'lumotni yuklab bo'lmadi")
         }
         Item { implicitHeight: 4 }
         AppText {
@@ -48,7 +48,7 @@ Item {
         OutlinedButton {
             visible: root.canRetry
             icon.name: "refresh"
-            text: "Qayta urinish"
+            text: qsTr("Qayta urinish")
             onClicked: root.retry()
         }
     }

@@ -3,14 +3,17 @@ import QtQuick.Layouts
 import Zelvaro
 
 // The profile status panel: the status colour at 10 % with a border at 30 %,
-// its icon, then `prefix` and the status label in title small. Children go
-// below the text; `trailing` items sit at the end of the row.
+// its icon, then the status label in title small, put into `labelTemplate`
+// (at %1) or after `prefix`. Children go below the text; `trailing` items sit
+// at the end of the row.
 Item {
     id: root
 
     // A ProfileStatus value.
     property int status: 0
     property string prefix
+    // One translatable text with %1 for the label, so a language may place it.
+    property string labelTemplate: prefix + "%1"
     property real iconSize: 24
     readonly property var look: Labels.profileStatus(status)
     default property alias below: belowText.data
@@ -51,7 +54,7 @@ Item {
                 role: AppTheme.TitleSmall
                 color: root.look.color
                 wrapMode: Text.Wrap
-                text: root.prefix + root.look.label
+                text: root.labelTemplate.arg(root.look.label)
             }
         }
         Row {

@@ -34,14 +34,15 @@ ColumnLayout {
         objectName: root.key + "Field"
         Layout.fillWidth: true
         label: root.label
-        placeholderText: "kk.oo.yyyy"
+        //: Date format hint: day.month.year
+        placeholderText: qsTr("kk.oo.yyyy")
         rightPadding: 52
         error: root.error !== ""
         inputMethodHints: Qt.ImhDate
         validator: RegularExpressionValidator { regularExpression: /[0-9./-]*/ }
         text: root.value
         Accessible.name: root.label
-        Accessible.description: root.error !== "" ? root.error : "kun.oy.yil"
+        Accessible.description: root.error !== "" ? root.error : qsTr("kun.oy.yil")
         onTextChanged: if (text !== root.value) root.form.texts[root.key] = text
         // Alt+Down opens the calendar, as in a desktop date box.
         Keys.onPressed: event => {
@@ -59,7 +60,8 @@ ColumnLayout {
             anchors.verticalCenter: parent.verticalCenter
             width: 44
             height: 44
-            Accessible.name: root.label + " — taqvim"
+            //: %1 is the date field's label
+            Accessible.name: qsTr("%1 — taqvim").arg(root.label)
             Accessible.onPressAction: calendarButton.clicked()
             onClicked: root.openCalendar()
             Keys.onReturnPressed: calendarButton.clicked()
@@ -208,14 +210,14 @@ ColumnLayout {
                     StepButton {
                         objectName: "yearBack"
                         iconName: "keyboard_double_arrow_left"
-                        text: "Oldingi yil"
+                        text: qsTr("Oldingi yil")
                         enabled: calendar.year > 1950
                         onClicked: calendar.move(0, -12)
                     }
                     StepButton {
                         objectName: "monthBack"
                         iconName: "chevron_left"
-                        text: "Oldingi oy"
+                        text: qsTr("Oldingi oy")
                         enabled: calendar.year > 1950 || calendar.month > 1
                         onClicked: calendar.move(0, -1)
                     }
@@ -229,14 +231,14 @@ ColumnLayout {
                     StepButton {
                         objectName: "monthForward"
                         iconName: "chevron_right"
-                        text: "Keyingi oy"
+                        text: qsTr("Keyingi oy")
                         enabled: calendar.year < 2040
                         onClicked: calendar.move(0, 1)
                     }
                     StepButton {
                         objectName: "yearForward"
                         iconName: "keyboard_double_arrow_right"
-                        text: "Keyingi yil"
+                        text: qsTr("Keyingi yil")
                         enabled: calendar.year < 2040
                         onClicked: calendar.move(0, 12)
                     }

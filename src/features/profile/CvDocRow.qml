@@ -45,8 +45,10 @@ RowLayout {
             leftPadding: 14
             rightPadding: 16
             icon.name: "upload"
-            text: "Yuklash"
-            Accessible.name: row.label + " — yuklash"
+            //: Upload a file
+            text: qsTr("Yuklash")
+            //: %1 is the diploma, e.g. "Bachelor's diploma"
+            Accessible.name: qsTr("%1 — yuklash").arg(row.label)
             onClicked: row.upload()
             Keys.onReturnPressed: uploadButton.clicked()
             Keys.onEnterPressed: uploadButton.clicked()

@@ -14,11 +14,11 @@ RowLayout {
     Layout.fillWidth: true
     spacing: 12
     Accessible.role: Accessible.Grouping
-    Accessible.name: "Jinsi"
+    Accessible.name: qsTr("Jinsi")
 
     Repeater {
-        model: [{ value: "male", label: "Erkak", icon: "male" },
-                { value: "female", label: "Ayol", icon: "female" }]
+        model: [{ value: "male", label: qsTr("Erkak"), icon: "male" },
+                { value: "female", label: qsTr("Ayol"), icon: "female" }]
         delegate: T.AbstractButton {
             id: option
             required property var modelData

@@ -35,7 +35,8 @@ ColumnLayout {
                 removable: true
                 focusPolicy: Qt.StrongFocus
                 Accessible.name: modelData
-                Accessible.description: "Delete — o'chirish"
+                //: How to remove the language chip: the Delete key
+                Accessible.description: qsTr("Delete — o'chirish")
                 onRemoveRequested: root.form.removeLanguage(chip.index)
                 Keys.onDeletePressed: root.form.removeLanguage(chip.index)
             }
@@ -50,8 +51,8 @@ ColumnLayout {
             id: input
             objectName: "languageInput"
             Layout.fillWidth: true
-            placeholderText: "Til qo'shing (masalan, Ingliz tili)"
-            Accessible.name: "Til qo'shish"
+            placeholderText: qsTr("Til qo'shing (masalan, Ingliz tili)")
+            Accessible.name: qsTr("Til qo'shish")
             onAccepted: root.add()
         }
         T.Button {
@@ -59,7 +60,7 @@ ColumnLayout {
             objectName: "languageAdd"
             implicitWidth: 52
             implicitHeight: 52
-            Accessible.name: "Tilni qo'shish"
+            Accessible.name: qsTr("Tilni qo'shish")
             Accessible.onPressAction: addButton.clicked()
             onClicked: root.add()
             Keys.onReturnPressed: addButton.clicked()

@@ -93,7 +93,7 @@ ColumnLayout {
                 y: 26
                 width: parent.width - 2 * AppTheme.fieldPadding - 28
                 text: root.chosenName !== "" ? root.chosenName
-                    : root.pickerEnabled ? "Tanlang" : "Avval yuqorisini tanlang"
+                    : root.pickerEnabled ? qsTr("Tanlang") : qsTr("Avval yuqorisini tanlang")
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 font: root.chosenName !== "" ? AppTheme.fieldFont : AppTheme.hintFont
@@ -152,8 +152,9 @@ ColumnLayout {
         TextButton {
             id: retryButton
             objectName: "pickerRetry"
-            text: "Qayta urinish"
-            Accessible.name: root.label + " — qayta urinish"
+            text: qsTr("Qayta urinish")
+            //: %1 is the list's label, e.g. "Region"
+            Accessible.name: qsTr("%1 — qayta urinish").arg(root.label)
             Accessible.description: root.model.error
             onClicked: root.retryRequested()
             Keys.onReturnPressed: retryButton.clicked()
@@ -228,8 +229,9 @@ ColumnLayout {
                 Layout.fillWidth: true
                 implicitHeight: 44
                 leadingIcon: "search"
-                placeholderText: "Qidirish"
-                Accessible.name: root.label + " — qidirish"
+                placeholderText: qsTr("Qidirish")
+                //: %1 is the list's label, e.g. "Region"
+                Accessible.name: qsTr("%1 — qidirish").arg(root.label)
                 onTextChanged: {
                     root.model.filter = text
                     list.currentIndex = 0
@@ -291,7 +293,7 @@ ColumnLayout {
                 Layout.fillWidth: true
                 Layout.margins: 8
                 role: AppTheme.BodySmall
-                text: "Hech narsa topilmadi"
+                text: qsTr("Hech narsa topilmadi")
             }
         }
     }

@@ -25,7 +25,8 @@ Rectangle {
     border.width: 1
     border.color: AppTheme.cardBorder
     Accessible.role: Accessible.Grouping
-    Accessible.name: "Ish joyi " + (index + 1)
+    //: %1 is the number of the work history entry
+    Accessible.name: qsTr("Ish joyi %1").arg(index + 1)
 
     RegularExpressionValidator {
         id: digitsOnly
@@ -43,7 +44,7 @@ Rectangle {
             id: orgField
             objectName: "workOrg"
             Layout.fillWidth: true
-            label: "Tashkilot"
+            label: qsTr("Tashkilot")
             Component.onCompleted: text = card.org
             onTextEdited: card.work.setOrg(card.index, text)
         }
@@ -51,7 +52,7 @@ Rectangle {
             id: positionField
             objectName: "workPosition"
             Layout.fillWidth: true
-            label: "Lavozim"
+            label: qsTr("Lavozim")
             Component.onCompleted: text = card.position
             onTextEdited: card.work.setPosition(card.index, text)
         }
@@ -63,7 +64,8 @@ Rectangle {
                 objectName: "workFrom"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
-                label: "Dan (yil)"
+                //: Year the job started
+                label: qsTr("Dan (yil)")
                 validator: digitsOnly
                 inputMethodHints: Qt.ImhDigitsOnly
                 Component.onCompleted: text = card.fromYear
@@ -73,7 +75,8 @@ Rectangle {
                 objectName: "workTo"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
-                label: "Gacha"
+                //: Year the job ended
+                label: qsTr("Gacha")
                 validator: digitsOnly
                 inputMethodHints: Qt.ImhDigitsOnly
                 Component.onCompleted: text = card.toYear
@@ -89,7 +92,7 @@ Rectangle {
                 objectName: "workLeadership"
                 Layout.fillWidth: true
                 checked: card.isLeadership
-                text: "Rahbarlik lavozimi"
+                text: qsTr("Rahbarlik lavozimi")
                 spacing: 10
                 padding: 6
                 Accessible.name: text
@@ -129,7 +132,7 @@ Rectangle {
                 objectName: "workRemove"
                 implicitWidth: 40
                 implicitHeight: 40
-                Accessible.name: "Ish joyini o'chirish"
+                Accessible.name: qsTr("Ish joyini o'chirish")
                 Accessible.onPressAction: removeButton.clicked()
                 onClicked: card.work.remove(card.index)
                 Keys.onReturnPressed: removeButton.clicked()

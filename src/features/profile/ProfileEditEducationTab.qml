@@ -20,49 +20,49 @@ ColumnLayout {
     CvSection {
         objectName: "bachelorSection"
         icon: "school"
-        title: "Ta'lim — bakalavr"
+        title: qsTr("Ta'lim — bakalavr")
 
-        CvTextField { form: tab.form; key: "bUni"; label: "Universitet" }
-        CvTextField { form: tab.form; key: "bSpec"; label: "Mutaxassislik" }
+        CvTextField { form: tab.form; key: "bUni"; label: qsTr("Universitet") }
+        CvTextField { form: tab.form; key: "bSpec"; label: qsTr("Mutaxassislik") }
         Pair {
-            CvTextField { form: tab.form; key: "bYear"; label: "Bitirgan yili"; digits: true; Layout.preferredWidth: (parent.width - 12) / 2 }
-            CvTextField { form: tab.form; key: "bDip"; label: "Diplom raqami"; Layout.preferredWidth: (parent.width - 12) / 2 }
+            CvTextField { form: tab.form; key: "bYear"; label: qsTr("Bitirgan yili"); digits: true; Layout.preferredWidth: (parent.width - 12) / 2 }
+            CvTextField { form: tab.form; key: "bDip"; label: qsTr("Diplom raqami"); Layout.preferredWidth: (parent.width - 12) / 2 }
         }
     }
 
     CvSection {
         objectName: "masterSection"
         icon: "school"
-        title: "Ta'lim — magistratura"
+        title: qsTr("Ta'lim — magistratura")
 
-        CvTextField { form: tab.form; key: "mUni"; label: "Universitet" }
-        CvTextField { form: tab.form; key: "mSpec"; label: "Mutaxassislik" }
+        CvTextField { form: tab.form; key: "mUni"; label: qsTr("Universitet") }
+        CvTextField { form: tab.form; key: "mSpec"; label: qsTr("Mutaxassislik") }
         Pair {
-            CvTextField { form: tab.form; key: "mYear"; label: "Bitirgan yili"; digits: true; Layout.preferredWidth: (parent.width - 12) / 2 }
-            CvTextField { form: tab.form; key: "mDip"; label: "Diplom raqami"; Layout.preferredWidth: (parent.width - 12) / 2 }
+            CvTextField { form: tab.form; key: "mYear"; label: qsTr("Bitirgan yili"); digits: true; Layout.preferredWidth: (parent.width - 12) / 2 }
+            CvTextField { form: tab.form; key: "mDip"; label: qsTr("Diplom raqami"); Layout.preferredWidth: (parent.width - 12) / 2 }
         }
     }
 
     CvSection {
         objectName: "phdSection"
         icon: "workspace_premium"
-        title: "Ilmiy daraja (PhD)"
+        title: qsTr("Ilmiy daraja (PhD)")
 
-        CvTextField { form: tab.form; key: "phdTitle"; label: "Ilmiy unvon / daraja" }
-        CvTextField { form: tab.form; key: "phdUni"; label: "Muassasa" }
-        CvTextField { form: tab.form; key: "phdSpec"; label: "Yo'nalish" }
-        CvTextField { form: tab.form; key: "phdYear"; label: "Yili"; digits: true }
+        CvTextField { form: tab.form; key: "phdTitle"; label: qsTr("Ilmiy unvon / daraja") }
+        CvTextField { form: tab.form; key: "phdUni"; label: qsTr("Muassasa") }
+        CvTextField { form: tab.form; key: "phdSpec"; label: qsTr("Yo'nalish") }
+        CvTextField { form: tab.form; key: "phdYear"; label: /*: Year the PhD was awarded */ qsTr("Yili"); digits: true }
     }
 
     CvSection {
         objectName: "diplomaSection"
         icon: "description"
-        title: "Diplomlar (PDF)"
+        title: qsTr("Diplomlar (PDF)")
 
         Repeater {
-            model: [{ type: "bachelor_diploma", label: "Bakalavr diplomi" },
-                    { type: "master_diploma", label: "Magistr diplomi" },
-                    { type: "phd_diploma", label: "PhD diplomi" }]
+            model: [{ type: "bachelor_diploma", label: qsTr("Bakalavr diplomi") },
+                    { type: "master_diploma", label: qsTr("Magistr diplomi") },
+                    { type: "phd_diploma", label: qsTr("PhD diplomi") }]
             delegate: CvDocRow {
                 required property var modelData
                 objectName: "doc_" + modelData.type

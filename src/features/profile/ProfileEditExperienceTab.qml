@@ -13,13 +13,13 @@ ColumnLayout {
     CvSection {
         objectName: "workSection"
         icon: "work"
-        title: "Ish tajribasi"
+        title: qsTr("Ish tajribasi")
         action: TextButton {
             id: addWork
             objectName: "addWork"
             icon.name: "add"
-            text: "Qo'shish"
-            Accessible.name: "Ish joyi qo'shish"
+            text: qsTr("Qo'shish")
+            Accessible.name: qsTr("Ish joyi qo'shish")
             Accessible.onPressAction: addWork.clicked()
             onClicked: tab.form.addWork()
             Keys.onReturnPressed: addWork.clicked()
@@ -31,7 +31,7 @@ ColumnLayout {
             Layout.fillWidth: true
             visible: tab.form.work.count === 0
             role: AppTheme.BodyMedium
-            text: "Ish joyi qo'shilmagan"
+            text: qsTr("Ish joyi qo'shilmagan")
         }
         Repeater {
             objectName: "workCards"
@@ -45,7 +45,7 @@ ColumnLayout {
     CvSection {
         objectName: "languagesSection"
         icon: "translate"
-        title: "Tillar"
+        title: qsTr("Tillar")
 
         CvLanguagesField {
             form: tab.form

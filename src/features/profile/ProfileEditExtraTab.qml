@@ -13,7 +13,7 @@ ColumnLayout {
     CvSection {
         objectName: "extraSection"
         icon: "star"
-        title: "Qo'shimcha"
+        title: qsTr("Qo'shimcha", "extra information tab")
         action: Item {
             implicitWidth: enhanceButton.implicitWidth
             implicitHeight: enhanceButton.implicitHeight
@@ -31,7 +31,8 @@ ColumnLayout {
                 anchors.fill: parent
                 visible: !tab.form.enhancing
                 icon.name: "auto_awesome"
-                text: "AI yaxshilash"
+                //: Let the AI rewrite the texts below
+                text: qsTr("AI yaxshilash")
                 Accessible.name: text
                 onClicked: tab.form.enhance()
                 Keys.onReturnPressed: enhanceButton.clicked()
@@ -39,7 +40,7 @@ ColumnLayout {
             }
         }
 
-        CvTextField { form: tab.form; key: "achievements"; label: "Yutuqlar"; lines: 3 }
-        CvTextField { form: tab.form; key: "courses"; label: "Kurslar / sertifikatlar"; lines: 3 }
+        CvTextField { form: tab.form; key: "achievements"; label: qsTr("Yutuqlar"); lines: 3 }
+        CvTextField { form: tab.form; key: "courses"; label: qsTr("Kurslar / sertifikatlar"); lines: 3 }
     }
 }

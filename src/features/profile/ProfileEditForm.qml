@@ -17,7 +17,7 @@ FocusScope {
     readonly property ProfileEditFormState form: formState
     readonly property bool dirty: formState.dirty
     readonly property real columnWidth: Math.min(width - 48, 760)
-    readonly property var tabTitles: ["Shaxsiy", "Ta'lim", "Tajriba", "Qo'shimcha"]
+    readonly property var tabTitles: [qsTr("Shaxsiy", "personal data tab"), qsTr("Ta'lim"), qsTr("Tajriba"), qsTr("Qo'shimcha", "extra information tab")]
     // Saved: the page closes.
     signal closeRequested()
 
@@ -102,7 +102,7 @@ FocusScope {
     Component {
         id: fileDialogComponent
         FileDialog {
-            title: "Diplom faylini tanlang (PDF)"
+            title: qsTr("Diplom faylini tanlang (PDF)")
             fileMode: FileDialog.OpenFile
             nameFilters: ["PDF (*.pdf)"]
             onAccepted: formState.uploadFile(root.uploadType, selectedFile)
@@ -193,10 +193,11 @@ FocusScope {
             Layout.alignment: Qt.AlignHCenter
             Layout.topMargin: 8
             status: formState.status
-            prefix: "Holat: "
+            //: %1 is the review state of the profile, e.g. "Draft"
+            labelTemplate: qsTr("Holat: %1")
             iconSize: 20
             Accessible.role: Accessible.StaticText
-            Accessible.name: "Holat: " + look.label
+            Accessible.name: labelTemplate.arg(look.label)
         }
 
         Item {
@@ -284,7 +285,7 @@ FocusScope {
                     id: saveButton
                     objectName: "saveButton"
                     Layout.preferredWidth: (root.columnWidth - 12) / 3
-                    text: "Saqlash"
+                    text: qsTr("Saqlash")
                     Accessible.name: text
                     onClicked: formState.save(false)
                     Keys.onReturnPressed: saveButton.clicked()
@@ -294,7 +295,7 @@ FocusScope {
                     id: submitButton
                     objectName: "submitButton"
                     Layout.preferredWidth: (root.columnWidth - 12) * 2 / 3
-                    text: "Tasdiqlashga yuborish"
+                    text: qsTr("Tasdiqlashga yuborish")
                     Accessible.name: text
                     onClicked: formState.save(true)
                     Keys.onReturnPressed: submitButton.clicked()

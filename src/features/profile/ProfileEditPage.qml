@@ -46,7 +46,7 @@ FocusScope {
         id: topBar
         objectName: "topBar"
         width: parent.width
-        title: "CV — profilni tahrirlash"
+        title: qsTr("CV — profilni tahrirlash")
     }
 
     AsyncView {
@@ -80,15 +80,15 @@ FocusScope {
             open()
         }
 
-        text: forReload ? "O'zgarishlar saqlanmadi. Qayta yuklaysizmi?"
-                        : "O'zgarishlar saqlanmadi. Chiqasizmi?"
+        text: forReload ? qsTr("O'zgarishlar saqlanmadi. Qayta yuklaysizmi?")
+                        : qsTr("O'zgarishlar saqlanmadi. Chiqasizmi?")
         onOpened: stayButton.forceActiveFocus()
 
         actions: [
             TextButton {
                 id: stayButton
                 objectName: "stayButton"
-                text: "Qolish"
+                text: qsTr("Qolish")
                 Accessible.name: text
                 onClicked: confirm.close()
                 Keys.onReturnPressed: stayButton.clicked()
@@ -97,7 +97,7 @@ FocusScope {
             TextButton {
                 id: leaveButton
                 objectName: "leaveButton"
-                text: confirm.forReload ? "Qayta yuklash" : "Chiqish"
+                text: confirm.forReload ? qsTr("Qayta yuklash") : qsTr("Chiqish", "leave the screen without saving")
                 color: AppTheme.danger
                 Accessible.name: text
                 onClicked: {

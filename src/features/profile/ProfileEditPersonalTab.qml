@@ -19,62 +19,63 @@ ColumnLayout {
     CvSection {
         objectName: "personalSection"
         icon: "person"
-        title: "Shaxsiy ma'lumotlar"
+        title: qsTr("Shaxsiy ma'lumotlar")
 
-        CvTextField { form: tab.form; key: "name"; label: "F.I.O."; required: true }
-        CvTextField { form: tab.form; key: "email"; label: "Email"; required: true; inputHints: Qt.ImhEmailCharactersOnly }
-        CvTextField { form: tab.form; key: "phone"; label: "Telefon"; inputHints: Qt.ImhDialableCharactersOnly }
-        CvTextField { form: tab.form; key: "position"; label: "Lavozim" }
+        CvTextField { form: tab.form; key: "name"; label: /*: Full name: surname, first name, patronymic */ qsTr("F.I.O."); required: true }
+        CvTextField { form: tab.form; key: "email"; label: qsTr("Email"); required: true; inputHints: Qt.ImhEmailCharactersOnly }
+        CvTextField { form: tab.form; key: "phone"; label: qsTr("Telefon"); inputHints: Qt.ImhDialableCharactersOnly }
+        CvTextField { form: tab.form; key: "position"; label: qsTr("Lavozim") }
         CvRefPicker {
             objectName: "organizationPicker"
             model: tab.form.organizations
-            label: "Tashkilot"
+            label: qsTr("Tashkilot")
             chosenId: tab.form.organizationId
             onChosen: refId => tab.form.chooseOrganization(refId)
             onRetryRequested: tab.form.retryList(tab.form.organizations)
         }
-        CvDateField { form: tab.form; key: "birthDate"; label: "Tug'ilgan sana" }
+        CvDateField { form: tab.form; key: "birthDate"; label: qsTr("Tug'ilgan sana") }
         CvGenderSelector {
             objectName: "genderSelector"
             value: tab.form.gender
             onPicked: value => tab.form.setGender(value)
         }
-        CvTextField { form: tab.form; key: "birthPlace"; label: "Tug'ilgan joy" }
+        CvTextField { form: tab.form; key: "birthPlace"; label: qsTr("Tug'ilgan joy") }
         Pair {
-            CvTextField { form: tab.form; key: "nationality"; label: "Millati"; Layout.preferredWidth: (parent.width - 12) / 2 }
-            CvTextField { form: tab.form; key: "citizenship"; label: "Fuqaroligi"; Layout.preferredWidth: (parent.width - 12) / 2 }
+            CvTextField { form: tab.form; key: "nationality"; label: qsTr("Millati"); Layout.preferredWidth: (parent.width - 12) / 2 }
+            CvTextField { form: tab.form; key: "citizenship"; label: qsTr("Fuqaroligi"); Layout.preferredWidth: (parent.width - 12) / 2 }
         }
         Pair {
-            CvTextField { form: tab.form; key: "height"; label: "Bo'y (sm)"; digits: true; Layout.preferredWidth: (parent.width - 12) / 2 }
-            CvTextField { form: tab.form; key: "weight"; label: "Vazn (kg)"; digits: true; Layout.preferredWidth: (parent.width - 12) / 2 }
+            CvTextField { form: tab.form; key: "height"; label: qsTr("Bo'y (sm)"); digits: true; Layout.preferredWidth: (parent.width - 12) / 2 }
+            CvTextField { form: tab.form; key: "weight"; label: qsTr("Vazn (kg)"); digits: true; Layout.preferredWidth: (parent.width - 12) / 2 }
         }
     }
 
     CvSection {
         objectName: "passportSection"
         icon: "badge"
-        title: "Hujjat"
+        //: The identity document (passport) section
+        title: qsTr("Hujjat")
 
         Pair {
             // Letters; the save turns them to capitals.
-            CvTextField { form: tab.form; key: "pSeries"; label: "Seriya"; hint: "AA"; Layout.preferredWidth: (parent.width - 12) * 2 / 5 }
+            CvTextField { form: tab.form; key: "pSeries"; label: /*: Passport series */ qsTr("Seriya"); hint: "AA"; Layout.preferredWidth: (parent.width - 12) * 2 / 5 }
             // Text, so leading zeros stay.
-            CvTextField { form: tab.form; key: "pNumber"; label: "Raqam"; hint: "1234567"; inputHints: Qt.ImhDigitsOnly; Layout.preferredWidth: (parent.width - 12) * 3 / 5 }
+            CvTextField { form: tab.form; key: "pNumber"; label: /*: Passport number */ qsTr("Raqam"); hint: "1234567"; inputHints: Qt.ImhDigitsOnly; Layout.preferredWidth: (parent.width - 12) * 3 / 5 }
         }
-        CvTextField { form: tab.form; key: "jshshir"; label: "JSHSHIR"; hint: "14 raqam"; inputHints: Qt.ImhDigitsOnly }
-        CvDateField { form: tab.form; key: "pIssue"; label: "Berilgan sana" }
-        CvDateField { form: tab.form; key: "pExpire"; label: "Amal qilish muddati" }
+        CvTextField { form: tab.form; key: "jshshir"; label: /*: Personal identification number (14 digits) */ qsTr("JSHSHIR"); hint: /*: Hint: the personal identification number has 14 digits */ qsTr("14 raqam"); inputHints: Qt.ImhDigitsOnly }
+        CvDateField { form: tab.form; key: "pIssue"; label: /*: Date the passport was issued */ qsTr("Berilgan sana") }
+        CvDateField { form: tab.form; key: "pExpire"; label: /*: Date the passport expires */ qsTr("Amal qilish muddati") }
     }
 
     CvSection {
         objectName: "residenceSection"
         icon: "location_on"
-        title: "Yashash manzili"
+        title: qsTr("Yashash manzili")
 
         CvRefPicker {
             objectName: "regionPicker"
             model: tab.form.regions
-            label: "Viloyat"
+            label: qsTr("Viloyat")
             chosenId: tab.form.regionId
             onChosen: refId => tab.form.chooseRegion(refId)
             onRetryRequested: tab.form.retryList(tab.form.regions)
@@ -82,7 +83,7 @@ ColumnLayout {
         CvRefPicker {
             objectName: "districtPicker"
             model: tab.form.districts
-            label: "Tuman"
+            label: qsTr("Tuman")
             chosenId: tab.form.districtId
             pickerEnabled: tab.form.districtEnabled
             error: tab.form.errors["district"] ?? ""
@@ -92,13 +93,13 @@ ColumnLayout {
         CvRefPicker {
             objectName: "quarterPicker"
             model: tab.form.quarters
-            label: "Mahalla"
+            label: qsTr("Mahalla")
             chosenId: tab.form.quarterId
             pickerEnabled: tab.form.quarterEnabled
             error: tab.form.errors["quarter"] ?? ""
             onChosen: refId => tab.form.chooseQuarter(refId)
             onRetryRequested: tab.form.retryList(tab.form.quarters)
         }
-        CvTextField { form: tab.form; key: "address"; label: "To'liq manzil"; lines: 2 }
+        CvTextField { form: tab.form; key: "address"; label: qsTr("To'liq manzil"); lines: 2 }
     }
 }

@@ -114,7 +114,7 @@ Item {
         id: topBar
         objectName: "topBar"
         width: parent.width
-        title: "Profil"
+        title: qsTr("Profil")
         backArrow: false
 
         T.Button {
@@ -125,7 +125,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             width: 48
             height: 48
-            Accessible.name: "Sozlamalar"
+            Accessible.name: qsTr("Sozlamalar")
             Accessible.onPressAction: settingsButton.clicked()
             onClicked: Navigator.open("/settings")
             Keys.onReturnPressed: settingsButton.clicked()
@@ -236,7 +236,8 @@ Item {
                     ProfileStatusPanel {
                         objectName: "statusPanel"
                         status: scroller.summary.status
-                        prefix: "Profil: "
+                        //: %1 is the review state of the profile, e.g. "Approved"
+                        labelTemplate: qsTr("Profil: %1")
                         trailing: [
                             TextButton {
                                 id: statusButton
@@ -261,21 +262,21 @@ Item {
                             InfoRow {
                                 objectName: "emailRow"
                                 icon: "mail_outline"
-                                label: "Email"
+                                label: qsTr("Email")
                                 value: scroller.summary.email
                             }
                             Div {}
                             InfoRow {
                                 objectName: "phoneRow"
                                 icon: "phone"
-                                label: "Telefon"
+                                label: qsTr("Telefon")
                                 value: scroller.summary.phone
                             }
                             Div {}
                             InfoRow {
                                 objectName: "organizationRow"
                                 icon: "business"
-                                label: "Tashkilot"
+                                label: qsTr("Tashkilot")
                                 value: scroller.summary.organization
                             }
                             Div {}
@@ -300,42 +301,43 @@ Item {
                             MenuRow {
                                 objectName: "menuProfileEdit"
                                 iconName: "description"
-                                text: "CV — profilni tahrirlash"
+                                text: qsTr("CV — profilni tahrirlash")
                                 route: "/profile-edit"
                             }
                             Div {}
                             MenuRow {
                                 objectName: "menuRecord"
                                 iconName: "folder_shared"
-                                text: "Ma'lumotnoma (obyektivka)"
+                                //: The personnel record kept by the HR department
+                                text: qsTr("Ma'lumotnoma (obyektivka)")
                                 route: "/record"
                             }
                             Div {}
                             MenuRow {
                                 objectName: "menuResults"
                                 iconName: "assessment"
-                                text: "Natijalarim"
+                                text: qsTr("Natijalarim")
                                 route: "/results"
                             }
                             Div {}
                             MenuRow {
                                 objectName: "menuSupport"
                                 iconName: "support_agent"
-                                text: "Qo'llab-quvvatlash"
+                                text: qsTr("Qo'llab-quvvatlash")
                                 route: "/support"
                             }
                             Div {}
                             MenuRow {
                                 objectName: "menuAi"
                                 iconName: "smart_toy"
-                                text: "AI yordamchi"
+                                text: qsTr("AI yordamchi")
                                 route: "/ai"
                             }
                             Div {}
                             MenuRow {
                                 objectName: "menuSettings"
                                 iconName: "settings"
-                                text: "Sozlamalar"
+                                text: qsTr("Sozlamalar")
                                 route: "/settings"
                             }
                         }
@@ -345,7 +347,7 @@ Item {
                         id: signOutButton
                         objectName: "signOutButton"
                         icon.name: "logout"
-                        text: "Chiqish"
+                        text: qsTr("Chiqish", "sign out of the account")
                         busy: pageState.signingOut
                         Accessible.name: text
                         onClicked: signOutDialog.open()
@@ -399,7 +401,7 @@ Item {
             role: AppTheme.TitleMedium
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            text: "Hisobdan chiqasizmi?"
+            text: qsTr("Hisobdan chiqasizmi?")
         }
         RowLayout {
             Layout.fillWidth: true
@@ -411,7 +413,7 @@ Item {
                 objectName: "signOutCancel"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
-                text: "Bekor qilish"
+                text: qsTr("Bekor qilish")
                 Accessible.name: text
                 onClicked: signOutDialog.reject()
                 Keys.onReturnPressed: cancelButton.clicked()
@@ -423,7 +425,7 @@ Item {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 color: AppTheme.danger
-                text: "Chiqish"
+                text: qsTr("Chiqish", "sign out of the account")
                 Accessible.name: text
                 onClicked: signOutDialog.accept()
                 Keys.onReturnPressed: confirmButton.clicked()

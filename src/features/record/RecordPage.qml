@@ -51,7 +51,8 @@ Item {
                     id: withdrawButton
                     objectName: "withdrawButton"
                     visible: banner.look.canWithdraw
-                    text: "Bekor qilish"
+                    //: Withdraw the pending change proposal
+                    text: qsTr("Bekor qilish", "withdraw the proposal")
                     busy: pageState.withdrawing
                     Accessible.name: text
                     onClicked: pageState.withdraw()
@@ -101,7 +102,7 @@ Item {
         id: topBar
         objectName: "topBar"
         width: parent.width
-        title: "Ma'lumotnoma"
+        title: qsTr("Ma'lumotnoma")
     }
 
     AsyncView {
@@ -124,8 +125,8 @@ Item {
                     anchors.fill: parent
                     visible: body.model.empty
                     icon: "folder_off"
-                    title: "Ma'lumotnoma topilmadi"
-                    subtitle: "Kadrlar bazasida yozuvingiz hali yo'q."
+                    title: qsTr("Ma'lumotnoma topilmadi")
+                    subtitle: qsTr("Kadrlar bazasida yozuvingiz hali yo'q.")
                 }
 
                 Flickable {
@@ -228,7 +229,7 @@ Item {
                             objectName: "proposeButton"
                             visible: body.model.canPropose === true
                             icon.name: "edit"
-                            text: "O'zgartirish taklif qilish"
+                            text: qsTr("O'zgartirish taklif qilish")
                             Accessible.name: text
                             onClicked: page.propose(body.model.editableFields)
                             Keys.onReturnPressed: proposeButton.clicked()

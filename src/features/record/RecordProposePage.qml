@@ -90,7 +90,7 @@ Item {
         id: topBar
         objectName: "topBar"
         width: parent.width
-        title: "O'zgartirish taklifi"
+        title: qsTr("O'zgartirish taklifi")
     }
 
     Flickable {
@@ -141,7 +141,7 @@ Item {
                         Layout.fillWidth: true
                         role: AppTheme.BodyMedium
                         wrapMode: Text.Wrap
-                        text: "Faqat o'zgartirmoqchi bo'lgan maydonlarni to'ldiring. Taklif kadrlar bo'limi tasdig'idan o'tadi."
+                        text: qsTr("Faqat o'zgartirmoqchi bo'lgan maydonlarni to'ldiring. Taklif kadrlar bo'limi tasdig'idan o'tadi.")
                     }
                 }
             }
@@ -153,7 +153,8 @@ Item {
 
                 AppText {
                     role: AppTheme.TitleSmall
-                    text: "Ma'lumoti"
+                    //: Level of education
+                    text: qsTr("Ma'lumoti")
                 }
                 Basic.ComboBox {
                     id: educationBox
@@ -182,7 +183,7 @@ Item {
                         color: AppTheme.text
                         elide: Text.ElideRight
                     }
-                    Accessible.name: "Ma'lumoti"
+                    Accessible.name: qsTr("Ma'lumoti")
                     onActivated: index => pageState.educationIndex = index
                 }
             }
@@ -235,7 +236,7 @@ Item {
             x: (footer.width - width) / 2
             y: 16
             width: Math.min(footer.width - 48, 720)
-            text: "Taklif yuborish"
+            text: qsTr("Taklif yuborish")
             busy: pageState.sending
             Accessible.name: text
             onClicked: pageState.submit()
@@ -253,14 +254,14 @@ Item {
     AppDialog {
         id: confirm
         objectName: "leaveDialog"
-        text: "O'zgarishlar saqlanmadi. Chiqasizmi?"
+        text: qsTr("O'zgarishlar saqlanmadi. Chiqasizmi?")
         onOpened: stayButton.forceActiveFocus()
 
         actions: [
             TextButton {
                 id: stayButton
                 objectName: "stayButton"
-                text: "Qolish"
+                text: qsTr("Qolish")
                 onClicked: confirm.close()
                 Keys.onReturnPressed: stayButton.clicked()
                 Keys.onEnterPressed: stayButton.clicked()
@@ -268,7 +269,7 @@ Item {
             TextButton {
                 id: leaveButton
                 objectName: "leaveButton"
-                text: "Chiqish"
+                text: qsTr("Chiqish", "leave the screen without saving")
                 color: AppTheme.danger
                 onClicked: {
                     confirm.close()

@@ -24,7 +24,7 @@ Rectangle {
         width: 48
         height: 48
         visible: bar.backArrow
-        Accessible.name: "Orqaga"
+        Accessible.name: qsTr("Orqaga")
         Accessible.onPressAction: back.clicked()
         onClicked: Navigator.back()
         Keys.onReturnPressed: back.clicked()

@@ -74,7 +74,7 @@ Item {
 
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "Xodimlar uchun yagona markaz"
+            text: qsTr("Xodimlar uchun yagona markaz")
             textFormat: Text.PlainText
             Accessible.role: Accessible.StaticText
             Accessible.name: text

@@ -44,7 +44,7 @@ Item {
                 role: AppTheme.TitleSmall
                 color: AppTheme.warning
                 elide: Text.ElideRight
-                text: "Yangi versiya mavjud"
+                text: qsTr("Yangi versiya mavjud")
             }
             AppText {
                 width: parent.width
@@ -58,7 +58,8 @@ Item {
             id: updateButton
             objectName: "updateButton"
             anchors.verticalCenter: parent.verticalCenter
-            text: "Yangilash"
+            //: Install the newer version of the app
+            text: qsTr("Yangilash", "update the app")
             onClicked: UpdateGate.openDownload()
         }
     }

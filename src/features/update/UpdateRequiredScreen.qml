@@ -28,7 +28,7 @@ Rectangle {
             role: AppTheme.HeadlineSmall
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            text: "Yangilanish talab qilinadi"
+            text: qsTr("Yangilanish talab qilinadi")
         }
 
         Item { width: 1; height: 10 }
@@ -47,7 +47,7 @@ Rectangle {
             objectName: "updateButton"
             width: parent.width
             icon.name: "system_update"
-            text: "Yangilash"
+            text: qsTr("Yangilash", "update the app")
             onClicked: UpdateGate.openDownload()
         }
 
