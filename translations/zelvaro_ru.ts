@@ -1,34 +1,35 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="ru" sourcelanguage="uz">
 <context>
     <name>AiAssistantPageState</name>
     <message>
-        <location filename="../src/features/ai/AiAssistantPageState.cpp" line="+16" />
+        <location filename="../src/features/ai/AiAssistantPageState.cpp" line="+16"/>
         <source>Assalomu alaykum! Men Zelvaro AI yordamchisiman. Savolingizni yozing.</source>
         <translation>Здравствуйте! Я AI-ассистент Zelvaro. Напишите ваш вопрос.</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>Tanlovga qanday ariza beraman?</source>
         <translation>Как подать заявку на конкурс?</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Testga qanday tayyorlanaman?</source>
         <translation>Как подготовиться к тесту?</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Natijamni qanday yaxshilayman?</source>
         <translation>Как улучшить мой результат?</translation>
     </message>
     <message>
-        <location line="+22" />
+        <location line="+22"/>
         <source>yozmoqda…</source>
         <translation>печатает…</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>onlayn</source>
         <translation>в сети</translation>
     </message>
@@ -36,17 +37,17 @@
 <context>
     <name>ApiClient</name>
     <message>
-        <location filename="../src/data/api/ApiClient.cpp" line="+54" />
+        <location filename="../src/data/api/ApiClient.cpp" line="+54"/>
         <source>Serverning javobi juda katta</source>
         <translation>Ответ сервера слишком большой</translation>
     </message>
     <message>
-        <location line="+244" />
-        <source>Faylni o'qib bo'lmadi</source>
+        <location line="+244"/>
+        <source>Faylni o&apos;qib bo&apos;lmadi</source>
         <translation>Не удалось прочитать файл</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>Fayl hajmi %1 MB dan oshmasligi kerak</source>
         <translation>Размер файла не должен превышать %1 МБ</translation>
     </message>
@@ -54,60 +55,60 @@
 <context>
     <name>ApiException</name>
     <message>
-        <location filename="../src/data/api/ApiException.cpp" line="+39" />
+        <location filename="../src/data/api/ApiException.cpp" line="+39"/>
         <source>Avtorizatsiya talab qilinadi.</source>
         <translation>Требуется авторизация.</translation>
     </message>
     <message>
-        <location line="+1" />
-        <source>Ruxsat yo'q.</source>
+        <location line="+1"/>
+        <source>Ruxsat yo&apos;q.</source>
         <translation>Доступ запрещён.</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Topilmadi.</source>
         <translation>Не найдено.</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Takroriy amal.</source>
         <translation>Повторное действие.</translation>
     </message>
     <message>
-        <location line="+1" />
-        <source>So'rov hajmi juda katta.</source>
+        <location line="+1"/>
+        <source>So&apos;rov hajmi juda katta.</source>
         <translation>Слишком большой запрос.</translation>
     </message>
     <message>
-        <location line="+1" />
-        <source>Ma'lumotlar noto'g'ri.</source>
+        <location line="+1"/>
+        <source>Ma&apos;lumotlar noto&apos;g&apos;ri.</source>
         <translation>Неверные данные.</translation>
     </message>
     <message>
-        <location line="+1" />
-        <source>So'rovlar juda ko'p. Birozdan so'ng urining.</source>
+        <location line="+1"/>
+        <source>So&apos;rovlar juda ko&apos;p. Birozdan so&apos;ng urining.</source>
         <translation>Слишком много запросов. Повторите чуть позже.</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Xizmat vaqtincha ishlamayapti.</source>
         <translation>Сервис временно недоступен.</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Xatolik yuz berdi.</source>
         <translation>Произошла ошибка.</translation>
     </message>
     <message>
-        <location line="+6" />
-        <source>Internet aloqasi yo'q yoki server javob bermadi.</source>
+        <location line="+6"/>
+        <source>Internet aloqasi yo&apos;q yoki server javob bermadi.</source>
         <translation>Нет подключения к интернету или сервер не ответил.</translation>
     </message>
 </context>
 <context>
     <name>AttendanceLook</name>
     <message>
-        <location filename="../src/features/attendance/AttendanceLook.cpp" line="+33" />
+        <location filename="../src/features/attendance/AttendanceLook.cpp" line="+33"/>
         <source>%1 · %2 soat</source>
         <translation>%1 · %2 ч</translation>
     </message>
@@ -115,27 +116,27 @@
 <context>
     <name>AttendancePageState</name>
     <message>
-        <location filename="../src/features/attendance/AttendancePageState.cpp" line="+126" />
+        <location filename="../src/features/attendance/AttendancePageState.cpp" line="+126"/>
         <source>Bugun</source>
         <translation>Сегодня</translation>
     </message>
     <message>
-        <location line="+51" />
+        <location line="+51"/>
         <source>Face ID sozlash</source>
         <translation>Настроить Face ID</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Ishni boshlash</source>
         <translation>Отметить приход</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Bugun yakunlandi</source>
         <translation>На сегодня завершено</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Ishni tugatish</source>
         <translation>Отметить уход</translation>
     </message>
@@ -143,60 +144,60 @@
 <context>
     <name>CertificateDetailState</name>
     <message>
-        <location filename="../src/features/certificates/CertificateDetailState.cpp" line="+49" />
+        <location filename="../src/features/certificates/CertificateDetailState.cpp" line="+49"/>
         <source>Sertifikat</source>
         <translation>Сертификат</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>Tanlov</source>
         <translation>Конкурс</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Tashkilot</source>
         <translation>Организация</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Lavozim</source>
         <translation>Должность</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Ball</source>
         <translation>Балл</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Berilgan sana</source>
         <translation>Дата выдачи</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>PDF hozircha mavjud emas</source>
         <translation>PDF пока недоступен</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>Sertifikat yuklab olindi</source>
         <translation>Сертификат сохранён</translation>
     </message>
     <message>
-        <location line="+5" />
-        <source>Faylni saqlab bo'lmadi</source>
+        <location line="+5"/>
+        <source>Faylni saqlab bo&apos;lmadi</source>
         <translation>Не удалось сохранить файл</translation>
     </message>
     <message>
-        <location line="+5" />
-        <source>"%1" fayli allaqachon bor. Uning o'rniga yozilsinmi?</source>
+        <location line="+5"/>
+        <source>&quot;%1&quot; fayli allaqachon bor. Uning o&apos;rniga yozilsinmi?</source>
         <translation>Файл «%1» уже существует. Заменить его?</translation>
     </message>
 </context>
 <context>
     <name>CertificatesPageState</name>
     <message>
-        <location filename="../src/features/certificates/CertificatesPageState.cpp" line="+48" />
+        <location filename="../src/features/certificates/CertificatesPageState.cpp" line="+48"/>
         <source>Sertifikat</source>
         <translation>Сертификат</translation>
     </message>
@@ -204,35 +205,35 @@
 <context>
     <name>ChangePasswordPageState</name>
     <message>
-        <location filename="../src/features/auth/ChangePasswordPageState.cpp" line="+41" />
-        <source>Yangi parol kamida 8 belgi bo'lsin</source>
+        <location filename="../src/features/auth/ChangePasswordPageState.cpp" line="+41"/>
+        <source>Yangi parol kamida 8 belgi bo&apos;lsin</source>
         <translation>Новый пароль должен содержать не менее 8 символов</translation>
     </message>
     <message>
-        <location line="+5" />
-        <source>Parol o'zgartirildi</source>
+        <location line="+5"/>
+        <source>Parol o&apos;zgartirildi</source>
         <translation>Пароль изменён</translation>
     </message>
 </context>
 <context>
     <name>ContestRecords</name>
     <message>
-        <location filename="../src/data/models/ContestRecords.cpp" line="+50" />
+        <location filename="../src/data/models/ContestRecords.cpp" line="+50"/>
         <source>Ariza tasdiqlangan</source>
         <translation>Заявка одобрена</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Ariza kutilmoqda</source>
         <translation>Заявка на рассмотрении</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Ariza rad etilgan</source>
         <translation>Заявка отклонена</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Ariza berilmagan</source>
         <translation>Заявка не подана</translation>
     </message>
@@ -240,12 +241,16 @@
 <context>
     <name>ContestsPageState</name>
     <message numerus="yes">
-        <location filename="../src/features/contests/ContestsPageState.cpp" line="+59" />
+        <location filename="../src/features/contests/ContestsPageState.cpp" line="+59"/>
         <source>%n savol</source>
-        <translation><numerusform>%n вопрос</numerusform><numerusform>%n вопроса</numerusform><numerusform>%n вопросов</numerusform></translation>
+        <translation>
+            <numerusform>%n вопрос</numerusform>
+            <numerusform>%n вопроса</numerusform>
+            <numerusform>%n вопросов</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+20"/>
         <source>Ariza yuborildi</source>
         <translation>Заявка отправлена</translation>
     </message>
@@ -253,15 +258,193 @@
 <context>
     <name>CredentialFormState</name>
     <message>
-        <location filename="../src/features/auth/CredentialFormState.cpp" line="+45" />
+        <location filename="../src/features/auth/CredentialFormState.cpp" line="+45"/>
         <source>Parollar mos kelmadi</source>
         <translation>Пароли не совпадают</translation>
     </message>
 </context>
 <context>
+    <name>CvDateField</name>
+    <message>
+        <location filename="../src/features/profile/CvDateField.qml" line="+38"/>
+        <source>kk.oo.yyyy</source>
+        <extracomment>Date format hint: day.month.year</extracomment>
+        <translation>дд.мм.гггг</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>kun.oy.yil</source>
+        <translation>день.месяц.год</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>%1 — taqvim</source>
+        <extracomment>%1 is the date field&apos;s label</extracomment>
+        <translation>%1 — календарь</translation>
+    </message>
+    <message>
+        <location line="+149"/>
+        <source>Oldingi yil</source>
+        <translation>Предыдущий год</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Oldingi oy</source>
+        <translation>Предыдущий месяц</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Keyingi oy</source>
+        <translation>Следующий месяц</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Keyingi yil</source>
+        <translation>Следующий год</translation>
+    </message>
+</context>
+<context>
+    <name>CvDocRow</name>
+    <message>
+        <location filename="../src/features/profile/CvDocRow.qml" line="+49"/>
+        <source>Yuklash</source>
+        <extracomment>Upload a file</extracomment>
+        <translation>Загрузить</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 — yuklash</source>
+        <extracomment>%1 is the diploma, e.g. &quot;Bachelor&apos;s diploma&quot;</extracomment>
+        <translation>%1 — загрузить</translation>
+    </message>
+</context>
+<context>
+    <name>CvGenderSelector</name>
+    <message>
+        <location filename="../src/features/profile/CvGenderSelector.qml" line="+17"/>
+        <source>Jinsi</source>
+        <translation>Пол</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Erkak</source>
+        <translation>Мужской</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ayol</source>
+        <translation>Женский</translation>
+    </message>
+</context>
+<context>
+    <name>CvLanguagesField</name>
+    <message>
+        <location filename="../src/features/profile/CvLanguagesField.qml" line="+39"/>
+        <source>Delete — o&apos;chirish</source>
+        <extracomment>How to remove the language chip: the Delete key</extracomment>
+        <translation>Delete — удалить</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Til qo&apos;shing (masalan, Ingliz tili)</source>
+        <translation>Добавьте язык (например, английский)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Til qo&apos;shish</source>
+        <translation>Новый язык</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Tilni qo&apos;shish</source>
+        <translation>Добавить язык</translation>
+    </message>
+</context>
+<context>
+    <name>CvRefPicker</name>
+    <message>
+        <location filename="../src/features/profile/CvRefPicker.qml" line="+96"/>
+        <source>Tanlang</source>
+        <translation>Выберите</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Avval yuqorisini tanlang</source>
+        <translation>Сначала выберите поле выше</translation>
+    </message>
+    <message>
+        <location line="+59"/>
+        <source>Qayta urinish</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 — qayta urinish</source>
+        <extracomment>%1 is the list&apos;s label, e.g. &quot;Region&quot;</extracomment>
+        <translation>%1 — повторить</translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <source>Qidirish</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 — qidirish</source>
+        <extracomment>%1 is the list&apos;s label, e.g. &quot;Region&quot;</extracomment>
+        <translation>%1 — поиск</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>Hech narsa topilmadi</source>
+        <translation>Ничего не найдено</translation>
+    </message>
+</context>
+<context>
+    <name>CvWorkCard</name>
+    <message>
+        <location filename="../src/features/profile/CvWorkCard.qml" line="+29"/>
+        <source>Ish joyi %1</source>
+        <extracomment>%1 is the number of the work history entry</extracomment>
+        <translation>Место работы %1</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Tashkilot</source>
+        <translation>Организация</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Lavozim</source>
+        <translation>Должность</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Dan (yil)</source>
+        <extracomment>Year the job started</extracomment>
+        <translation>С (год)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Gacha</source>
+        <extracomment>Year the job ended</extracomment>
+        <translation>По (год)</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Rahbarlik lavozimi</source>
+        <translation>Руководящая должность</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Ish joyini o&apos;chirish</source>
+        <translation>Удалить место работы</translation>
+    </message>
+</context>
+<context>
     <name>DashboardLook</name>
     <message>
-        <location filename="../src/features/dashboard/DashboardLook.cpp" line="+58" />
+        <location filename="../src/features/dashboard/DashboardLook.cpp" line="+58"/>
         <source>Natija</source>
         <translation>Результат</translation>
     </message>
@@ -269,53 +452,66 @@
 <context>
     <name>ErrorText</name>
     <message>
-        <location filename="../src/core/utils/ErrorText.cpp" line="+8" />
+        <location filename="../src/core/utils/ErrorText.cpp" line="+8"/>
         <source>Xatolik yuz berdi</source>
         <translation>Произошла ошибка</translation>
     </message>
 </context>
 <context>
+    <name>ErrorView</name>
+    <message>
+        <location filename="../src/core/widgets/ErrorView.qml" line="+34"/>
+        <source>Ma&apos;lumotni yuklab bo&apos;lmadi</source>
+        <translation>Не удалось загрузить данные</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Qayta urinish</source>
+        <translation>Повторить</translation>
+    </message>
+</context>
+<context>
     <name>FaceIdSetupPageState</name>
     <message>
-        <location filename="../src/features/attendance/FaceIdSetupPageState.cpp" line="+19" />
+        <location filename="../src/features/attendance/FaceIdSetupPageState.cpp" line="+19"/>
         <source>Skanerlanmoqda…</source>
         <translation>Сканирование…</translation>
     </message>
     <message>
-        <location line="+0" />
-        <source>Ro'yxatdan o'tkazish</source>
+        <location line="+0"/>
+        <source>Ro&apos;yxatdan o&apos;tkazish</source>
         <translation>Зарегистрировать</translation>
     </message>
     <message>
-        <location line="+5" />
-        <source>Face ID ro'yxatdan o'tkazildi</source>
+        <location line="+5"/>
+        <source>Face ID ro&apos;yxatdan o&apos;tkazildi</source>
         <translation>Face ID зарегистрирован</translation>
     </message>
 </context>
 <context>
     <name>HomeShellState</name>
     <message>
-        <location filename="../src/features/shell/HomeShellState.cpp" line="+29" />
+        <location filename="../src/features/shell/HomeShellState.cpp" line="+29"/>
         <source>Asosiy</source>
         <translation>Главная</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Davomat</source>
         <translation>Посещаемость</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Tanlovlar</source>
         <translation>Конкурсы</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Sertifikat</source>
         <translation>Сертификат</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Profil</source>
         <translation>Профиль</translation>
     </message>
@@ -323,238 +519,738 @@
 <context>
     <name>LoginPageState</name>
     <message>
-        <location filename="../src/features/auth/LoginPageState.cpp" line="+48" />
+        <location filename="../src/features/auth/LoginPageState.cpp" line="+48"/>
         <source>familiya.ism yoki %1</source>
         <translation>фамилия.имя или %1</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>ism@%1</source>
         <translation>имя@%1</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>%1 serveriga ulangan</source>
         <translation>Подключено к серверу %1</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>Kirishda xatolik yuz berdi.</source>
         <translation>Не удалось войти.</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>Tiklash havolasi yuborildi</source>
         <translation>Ссылка для восстановления отправлена</translation>
     </message>
     <message>
-        <location line="+5" />
-        <source>Yuborib bo'lmadi. Keyinroq urining.</source>
+        <location line="+5"/>
+        <source>Yuborib bo&apos;lmadi. Keyinroq urining.</source>
         <translation>Не удалось отправить. Повторите позже.</translation>
     </message>
 </context>
 <context>
     <name>MonthDistributionGeometry</name>
     <message numerus="yes">
-        <location filename="../src/features/attendance/AttendanceChartGeometry.cpp" line="+232" />
+        <location filename="../src/features/attendance/AttendanceChartGeometry.cpp" line="+232"/>
         <source>%n kun</source>
-        <translation><numerusform>%n день</numerusform><numerusform>%n дня</numerusform><numerusform>%n дней</numerusform></translation>
+        <translation>
+            <numerusform>%n день</numerusform>
+            <numerusform>%n дня</numerusform>
+            <numerusform>%n дней</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>PasswordReveal</name>
     <message>
-        <location filename="../src/features/auth/PasswordReveal.cpp" line="+17" />
-        <source>Parolni ko'rsatish</source>
+        <location filename="../src/features/auth/PasswordReveal.cpp" line="+17"/>
+        <source>Parolni ko&apos;rsatish</source>
         <translation>Показать пароль</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Parolni yashirish</source>
         <translation>Скрыть пароль</translation>
     </message>
 </context>
 <context>
+    <name>ProfileEditEducationTab</name>
+    <message>
+        <location filename="../src/features/profile/ProfileEditEducationTab.qml" line="+23"/>
+        <source>Ta&apos;lim — bakalavr</source>
+        <translation>Образование — бакалавриат</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+13"/>
+        <source>Universitet</source>
+        <translation>Университет</translation>
+    </message>
+    <message>
+        <location line="-12"/>
+        <location line="+13"/>
+        <source>Mutaxassislik</source>
+        <translation>Специальность</translation>
+    </message>
+    <message>
+        <location line="-11"/>
+        <location line="+13"/>
+        <source>Bitirgan yili</source>
+        <translation>Год окончания</translation>
+    </message>
+    <message>
+        <location line="-12"/>
+        <location line="+13"/>
+        <source>Diplom raqami</source>
+        <translation>Номер диплома</translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>Ta&apos;lim — magistratura</source>
+        <translation>Образование — магистратура</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Ilmiy daraja (PhD)</source>
+        <translation>Учёная степень (PhD)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ilmiy unvon / daraja</source>
+        <translation>Учёное звание / степень</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Muassasa</source>
+        <translation>Учреждение</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Yo&apos;nalish</source>
+        <translation>Направление</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Yili</source>
+        <extracomment>Year the PhD was awarded</extracomment>
+        <translation>Год</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Diplomlar (PDF)</source>
+        <translation>Дипломы (PDF)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Bakalavr diplomi</source>
+        <translation>Диплом бакалавра</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Magistr diplomi</source>
+        <translation>Диплом магистра</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PhD diplomi</source>
+        <translation>Диплом PhD</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileEditExperienceTab</name>
+    <message>
+        <location filename="../src/features/profile/ProfileEditExperienceTab.qml" line="+16"/>
+        <source>Ish tajribasi</source>
+        <translation>Опыт работы</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Qo&apos;shish</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ish joyi qo&apos;shish</source>
+        <translation>Добавить место работы</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Ish joyi qo&apos;shilmagan</source>
+        <translation>Места работы не добавлены</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Tillar</source>
+        <translation>Языки</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileEditExtraTab</name>
+    <message>
+        <location filename="../src/features/profile/ProfileEditExtraTab.qml" line="+16"/>
+        <source>Qo&apos;shimcha</source>
+        <comment>extra information tab</comment>
+        <translation>Дополнительно</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>AI yaxshilash</source>
+        <extracomment>Let the AI rewrite the texts below</extracomment>
+        <translation>Улучшить с AI</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Yutuqlar</source>
+        <translation>Достижения</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kurslar / sertifikatlar</source>
+        <translation>Курсы / сертификаты</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileEditForm</name>
+    <message>
+        <location filename="../src/features/profile/ProfileEditForm.qml" line="+20"/>
+        <source>Shaxsiy</source>
+        <comment>personal data tab</comment>
+        <translation>Личное</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ta&apos;lim</source>
+        <translation>Образование</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tajriba</source>
+        <translation>Опыт</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Qo&apos;shimcha</source>
+        <comment>extra information tab</comment>
+        <translation>Дополнительно</translation>
+    </message>
+    <message>
+        <location line="+85"/>
+        <source>Diplom faylini tanlang (PDF)</source>
+        <translation>Выберите файл диплома (PDF)</translation>
+    </message>
+    <message>
+        <location line="+92"/>
+        <source>Holat: %1</source>
+        <extracomment>%1 is the review state of the profile, e.g. &quot;Draft&quot;</extracomment>
+        <translation>Статус: %1</translation>
+    </message>
+    <message>
+        <location line="+91"/>
+        <source>Saqlash</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Tasdiqlashga yuborish</source>
+        <translation>Отправить на согласование</translation>
+    </message>
+</context>
+<context>
     <name>ProfileEditFormState</name>
     <message>
-        <location filename="../src/features/profile/ProfileEditFormState.h" line="+141" />
+        <location filename="../src/features/profile/ProfileEditFormState.h" line="+141"/>
         <source>Majburiy</source>
         <translation>Обязательное поле</translation>
     </message>
     <message>
-        <location line="+1" />
-        <source>Sanani kun.oy.yil ko'rinishida kiriting (1950–2040)</source>
+        <location line="+1"/>
+        <source>Sanani kun.oy.yil ko&apos;rinishida kiriting (1950–2040)</source>
         <translation>Введите дату в виде дд.мм.гггг (1950–2040)</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Saqlandi (qoralama)</source>
         <translation>Сохранено (черновик)</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Profil tasdiqlashga yuborildi</source>
         <translation>Профиль отправлен на согласование</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>AI matnni yangiladi</source>
         <translation>AI обновил текст</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>AI yangi matn qaytarmadi</source>
         <translation>AI не предложил нового текста</translation>
     </message>
     <message>
-        <location line="+2" />
-        <source>Siz o'zgartirgan matn saqlab qolindi, AI matni qo'yilmadi</source>
+        <location line="+2"/>
+        <source>Siz o&apos;zgartirgan matn saqlab qolindi, AI matni qo&apos;yilmadi</source>
         <translation>Ваш изменённый текст сохранён, текст AI не подставлен</translation>
     </message>
     <message>
-        <location line="+2" />
-        <source>Saqlash paytidagi o'zgarishlar hali saqlanmadi</source>
+        <location line="+2"/>
+        <source>Saqlash paytidagi o&apos;zgarishlar hali saqlanmadi</source>
         <translation>Изменения, сделанные во время сохранения, ещё не сохранены</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Diplom yuklandi</source>
         <translation>Диплом загружен</translation>
     </message>
     <message>
-        <location line="+1" />
-        <source>Faylni o'qib bo'lmadi</source>
+        <location line="+1"/>
+        <source>Faylni o&apos;qib bo&apos;lmadi</source>
         <translation>Не удалось прочитать файл</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileEditPage</name>
+    <message>
+        <location filename="../src/features/profile/ProfileEditPage.qml" line="+49"/>
+        <source>CV — profilni tahrirlash</source>
+        <translation>CV — редактирование профиля</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>O&apos;zgarishlar saqlanmadi. Qayta yuklaysizmi?</source>
+        <translation>Изменения не сохранены. Загрузить заново?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>O&apos;zgarishlar saqlanmadi. Chiqasizmi?</source>
+        <translation>Изменения не сохранены. Выйти?</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Qolish</source>
+        <translation>Остаться</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Qayta yuklash</source>
+        <translation>Загрузить заново</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Chiqish</source>
+        <comment>leave the screen without saving</comment>
+        <translation>Выйти</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileEditPersonalTab</name>
+    <message>
+        <location filename="../src/features/profile/ProfileEditPersonalTab.qml" line="+22"/>
+        <source>Shaxsiy ma&apos;lumotlar</source>
+        <translation>Личные данные</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>F.I.O.</source>
+        <extracomment>Full name: surname, first name, patronymic</extracomment>
+        <translation>Ф.И.О.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Telefon</source>
+        <translation>Телефон</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lavozim</source>
+        <translation>Должность</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Tashkilot</source>
+        <translation>Организация</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Tug&apos;ilgan sana</source>
+        <translation>Дата рождения</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Tug&apos;ilgan joy</source>
+        <translation>Место рождения</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Millati</source>
+        <translation>Национальность</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fuqaroligi</source>
+        <translation>Гражданство</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Bo&apos;y (sm)</source>
+        <translation>Рост (см)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vazn (kg)</source>
+        <translation>Вес (кг)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Hujjat</source>
+        <extracomment>The identity document (passport) section</extracomment>
+        <translation>Документ</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Seriya</source>
+        <extracomment>Passport series</extracomment>
+        <translation>Серия</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Raqam</source>
+        <extracomment>Passport number</extracomment>
+        <translation>Номер</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>14 raqam</source>
+        <extracomment>Hint: the personal identification number has 14 digits</extracomment>
+        <translation>14 цифр</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>JSHSHIR</source>
+        <extracomment>Personal identification number (14 digits)</extracomment>
+        <translation>ПИНФЛ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Berilgan sana</source>
+        <extracomment>Date the passport was issued</extracomment>
+        <translation>Дата выдачи</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Amal qilish muddati</source>
+        <extracomment>Date the passport expires</extracomment>
+        <translation>Срок действия</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Yashash manzili</source>
+        <translation>Адрес проживания</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Viloyat</source>
+        <translation>Область</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Tuman</source>
+        <translation>Район</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Mahalla</source>
+        <translation>Махалля</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>To&apos;liq manzil</source>
+        <translation>Полный адрес</translation>
+    </message>
+</context>
+<context>
+    <name>ProfilePage</name>
+    <message>
+        <location filename="../src/features/profile/ProfilePage.qml" line="+117"/>
+        <source>Profil</source>
+        <translation>Профиль</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+212"/>
+        <source>Sozlamalar</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <location line="-100"/>
+        <source>Profil: %1</source>
+        <extracomment>%1 is the review state of the profile, e.g. &quot;Approved&quot;</extracomment>
+        <translation>Профиль: %1</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Telefon</source>
+        <translation>Телефон</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Tashkilot</source>
+        <translation>Организация</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>CV — profilni tahrirlash</source>
+        <translation>CV — редактирование профиля</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Ma&apos;lumotnoma (obyektivka)</source>
+        <extracomment>The personnel record kept by the HR department</extracomment>
+        <translation>Личный листок (объективка)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Natijalarim</source>
+        <translation>Мои результаты</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Qo&apos;llab-quvvatlash</source>
+        <translation>Поддержка</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>AI yordamchi</source>
+        <translation>AI-ассистент</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <location line="+78"/>
+        <source>Chiqish</source>
+        <comment>sign out of the account</comment>
+        <translation>Выйти</translation>
+    </message>
+    <message>
+        <location line="-24"/>
+        <source>Hisobdan chiqasizmi?</source>
+        <translation>Выйти из аккаунта?</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Bekor qilish</source>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>ProfilePageState</name>
     <message>
-        <location filename="../src/features/profile/ProfilePageState.cpp" line="+23" />
+        <location filename="../src/features/profile/ProfilePageState.cpp" line="+23"/>
         <source>Zelvaro · versiya 1.0.0</source>
         <translation>Zelvaro · версия 1.0.0</translation>
     </message>
     <message>
-        <location line="+32" />
+        <location line="+32"/>
         <source>Profil: %1</source>
         <translation>Профиль: %1</translation>
     </message>
     <message>
-        <location line="+2" />
-        <source>Ko'rish</source>
+        <location line="+2"/>
+        <source>Ko&apos;rish</source>
         <translation>Посмотреть</translation>
     </message>
     <message>
-        <location line="+0" />
-        <source>To'ldirish</source>
+        <location line="+0"/>
+        <source>To&apos;ldirish</source>
         <translation>Заполнить</translation>
     </message>
     <message>
-        <location line="+4" />
-        <source>Ro'yxatdan o'tgan</source>
+        <location line="+4"/>
+        <source>Ro&apos;yxatdan o&apos;tgan</source>
         <translation>Зарегистрирован</translation>
     </message>
     <message>
-        <location line="+1" />
-        <source>Yo'q</source>
+        <location line="+1"/>
+        <source>Yo&apos;q</source>
         <translation>Нет</translation>
     </message>
 </context>
 <context>
     <name>ProfileStatusLook</name>
     <message>
-        <location filename="../src/core/utils/ProfileStatusLook.cpp" line="+10" />
+        <location filename="../src/core/utils/ProfileStatusLook.cpp" line="+10"/>
         <source>Tekshiruvda</source>
         <translation>На проверке</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Tasdiqlangan</source>
         <translation>Одобрен</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Rad etilgan</source>
         <translation>Отклонён</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Qoralama</source>
         <translation>Черновик</translation>
     </message>
 </context>
 <context>
+    <name>RecordPage</name>
+    <message>
+        <location filename="../src/features/record/RecordPage.qml" line="+55"/>
+        <source>Bekor qilish</source>
+        <comment>withdraw the proposal</comment>
+        <extracomment>Withdraw the pending change proposal</extracomment>
+        <translation>Отозвать</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Ma&apos;lumotnoma</source>
+        <translation>Личный листок</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Ma&apos;lumotnoma topilmadi</source>
+        <translation>Личный листок не найден</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kadrlar bazasida yozuvingiz hali yo&apos;q.</source>
+        <translation>В кадровой базе пока нет вашей записи.</translation>
+    </message>
+    <message>
+        <location line="+103"/>
+        <source>O&apos;zgartirish taklif qilish</source>
+        <translation>Предложить изменения</translation>
+    </message>
+</context>
+<context>
     <name>RecordPageState</name>
     <message>
-        <location filename="../src/features/record/RecordPageState.cpp" line="+50" />
+        <location filename="../src/features/record/RecordPageState.cpp" line="+50"/>
         <source>F.I.O.</source>
         <translation>Ф.И.О.</translation>
     </message>
     <message>
-        <location line="+1" />
-        <source>Tug'ilgan sana</source>
+        <location line="+1"/>
+        <source>Tug&apos;ilgan sana</source>
         <translation>Дата рождения</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Lavozim</source>
         <translation>Должность</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Lavozimda (dan)</source>
         <translation>В должности (с)</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Tashkilot</source>
         <translation>Организация</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Yashash joyi</source>
         <translation>Место жительства</translation>
     </message>
     <message>
-        <location line="+8" />
-        <source>Taklif ko'rib chiqilmoqda</source>
+        <location line="+8"/>
+        <source>Taklif ko&apos;rib chiqilmoqda</source>
         <translation>Предложение на рассмотрении</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Taklif rad etildi</source>
         <translation>Предложение отклонено</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Taklif tasdiqlandi</source>
         <translation>Предложение одобрено</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Sabab: %1</source>
         <translation>Причина: %1</translation>
     </message>
     <message>
-        <location line="+7" />
-        <source>O'zgartirilgan: %1</source>
+        <location line="+7"/>
+        <source>O&apos;zgartirilgan: %1</source>
         <translation>Изменено: %1</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>Yangilangan: %1</source>
         <translation>Обновлено: %1</translation>
     </message>
 </context>
 <context>
+    <name>RecordProposePage</name>
+    <message>
+        <location filename="../src/features/record/RecordProposePage.qml" line="+93"/>
+        <source>O&apos;zgartirish taklifi</source>
+        <translation>Предложение изменений</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Faqat o&apos;zgartirmoqchi bo&apos;lgan maydonlarni to&apos;ldiring. Taklif kadrlar bo&apos;limi tasdig&apos;idan o&apos;tadi.</source>
+        <translation>Заполните только те поля, которые хотите изменить. Предложение вступит в силу после согласования отделом кадров.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+29"/>
+        <source>Ma&apos;lumoti</source>
+        <extracomment>Level of education</extracomment>
+        <translation>Образование</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Taklif yuborish</source>
+        <translation>Отправить предложение</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>O&apos;zgarishlar saqlanmadi. Chiqasizmi?</source>
+        <translation>Изменения не сохранены. Выйти?</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Qolish</source>
+        <translation>Остаться</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Chiqish</source>
+        <comment>leave the screen without saving</comment>
+        <translation>Выйти</translation>
+    </message>
+</context>
+<context>
     <name>ResetPasswordPageState</name>
     <message>
-        <location filename="../src/features/auth/ResetPasswordPageState.cpp" line="+38" />
-        <source>Parol kamida 8 belgi bo'lsin</source>
+        <location filename="../src/features/auth/ResetPasswordPageState.cpp" line="+38"/>
+        <source>Parol kamida 8 belgi bo&apos;lsin</source>
         <translation>Пароль должен содержать не менее 8 символов</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>Parol tiklandi. Endi kiring.</source>
         <translation>Пароль восстановлен. Теперь войдите.</translation>
     </message>
@@ -562,85 +1258,85 @@
 <context>
     <name>ResultDetailPageState</name>
     <message>
-        <location filename="../src/features/results/ResultDetailPageState.cpp" line="+83" />
+        <location filename="../src/features/results/ResultDetailPageState.cpp" line="+83"/>
         <source>Kamida 10 belgi kiriting</source>
         <translation>Введите не менее 10 символов</translation>
     </message>
     <message>
-        <location line="+5" />
-        <source>E'tirozingiz yuborildi</source>
+        <location line="+5"/>
+        <source>E&apos;tirozingiz yuborildi</source>
         <translation>Ваша апелляция отправлена</translation>
     </message>
 </context>
 <context>
     <name>ResultFormat</name>
     <message>
-        <location filename="../src/features/results/ResultFormat.cpp" line="+62" />
-        <source>%1 to'g'ri</source>
+        <location filename="../src/features/results/ResultFormat.cpp" line="+62"/>
+        <source>%1 to&apos;g&apos;ri</source>
         <translation>%1 верно</translation>
     </message>
     <message>
-        <location line="+45" />
-        <source>E'tiroz yuborilgan — holat: %1</source>
+        <location line="+45"/>
+        <source>E&apos;tiroz yuborilgan — holat: %1</source>
         <translation>Апелляция отправлена — статус: %1</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>Natija</source>
         <translation>Результат</translation>
     </message>
     <message>
-        <location line="+29" />
-        <source>Og'zaki savol</source>
+        <location line="+29"/>
+        <source>Og&apos;zaki savol</source>
         <translation>Устный вопрос</translation>
     </message>
     <message>
-        <location line="+19" />
+        <location line="+19"/>
         <source>Nomzodlardan yuqori</source>
         <translation>Выше других кандидатов</translation>
     </message>
     <message>
-        <location line="+1" />
-        <source>O'rtacha ball</source>
+        <location line="+1"/>
+        <source>O&apos;rtacha ball</source>
         <translation>Средний балл</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Ishtirokchi</source>
         <translation>Участники</translation>
     </message>
     <message>
-        <location line="+4" />
-        <source>To'g'ri javob</source>
+        <location line="+4"/>
+        <source>To&apos;g&apos;ri javob</source>
         <translation>Верные ответы</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Suhbat bali</source>
         <translation>Балл собеседования</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Kamera buzilishi</source>
         <translation>Нарушения камеры</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>Kuchli tomonlar</source>
         <translation>Сильные стороны</translation>
     </message>
     <message>
-        <location line="+6" />
-        <source>E'tibor qaratish kerak</source>
+        <location line="+6"/>
+        <source>E&apos;tibor qaratish kerak</source>
         <translation>Требует внимания</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Oylik reja</source>
         <translation>План на месяц</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Manbalar</source>
         <translation>Материалы</translation>
     </message>
@@ -648,7 +1344,7 @@
 <context>
     <name>SessionEnd</name>
     <message>
-        <location filename="../src/app/SessionEnd.cpp" line="+44" />
+        <location filename="../src/app/SessionEnd.cpp" line="+44"/>
         <source>Sessiya yaroqsiz yoki tugagan. Qaytadan kiring.</source>
         <translation>Сеанс недействителен или истёк. Войдите снова.</translation>
     </message>
@@ -656,120 +1352,169 @@
 <context>
     <name>SessionsPageState</name>
     <message>
-        <location filename="../src/features/settings/SessionsPageState.cpp" line="+23" />
-        <source>"%1" qurilmasidan chiqasizmi?</source>
+        <location filename="../src/features/settings/SessionsPageState.cpp" line="+23"/>
+        <source>&quot;%1&quot; qurilmasidan chiqasizmi?</source>
         <translation>Выйти на устройстве «%1»?</translation>
     </message>
 </context>
 <context>
     <name>SettingsPageState</name>
     <message>
-        <location filename="../src/features/settings/SettingsPageState.cpp" line="+75" />
+        <location filename="../src/features/settings/SettingsPageState.cpp" line="+75"/>
         <source>Bu qurilmada yoqish</source>
         <translation>Включить на этом устройстве</translation>
     </message>
     <message>
-        <location line="+1" />
-        <source>Server tomonidan o'chirilgan</source>
+        <location line="+1"/>
+        <source>Server tomonidan o&apos;chirilgan</source>
         <translation>Отключено сервером</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>Zelvaro · versiya 1.0.0</source>
         <translation>Zelvaro · версия 1.0.0</translation>
     </message>
     <message>
-        <location line="+11" />
-        <source>Tizim bo'yicha</source>
+        <location line="+11"/>
+        <source>Tizim bo&apos;yicha</source>
         <translation>Как в системе</translation>
     </message>
     <message>
-        <location line="+2" />
-        <source>Yorug' (light)</source>
+        <location line="+2"/>
+        <source>Yorug&apos; (light)</source>
         <translation>Светлая</translation>
     </message>
     <message>
-        <location line="+2" />
-        <source>Qorong'i (dark)</source>
+        <location line="+2"/>
+        <source>Qorong&apos;i (dark)</source>
         <translation>Тёмная</translation>
+    </message>
+</context>
+<context>
+    <name>SplashPage</name>
+    <message>
+        <location filename="../src/features/splash/SplashPage.qml" line="+77"/>
+        <source>Xodimlar uchun yagona markaz</source>
+        <translation>Единый центр для сотрудников</translation>
     </message>
 </context>
 <context>
     <name>TestRunnerState</name>
     <message>
-        <location filename="../src/features/contests/TestRunnerState.cpp" line="+59" />
+        <location filename="../src/features/contests/TestRunnerState.cpp" line="+59"/>
         <source>Savol %1 / %2</source>
         <translation>Вопрос %1 / %2</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>Yakunlash</source>
         <translation>Завершить</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Keyingi</source>
         <translation>Далее</translation>
     </message>
     <message>
-        <location line="+28" />
+        <location line="+28"/>
         <source>Javoblar yuborilmoqda…</source>
         <translation>Ответы отправляются…</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Natija hisoblanmoqda…</source>
         <translation>Результат подсчитывается…</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Yuborilishi kutilayotgan javoblar: %1</source>
         <translation>Ответов ожидает отправки: %1</translation>
     </message>
     <message>
-        <location line="+3" />
-        <source>Server bilan aloqa yo'q, qayta urinilmoqda.
+        <location line="+3"/>
+        <source>Server bilan aloqa yo&apos;q, qayta urinilmoqda.
 %1</source>
         <translation>Нет связи с сервером, повторяем попытку.
 %1</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Chiqsangiz javoblaringiz saqlanmasligi mumkin.</source>
         <translation>Если вы выйдете, ваши ответы могут не сохраниться.</translation>
     </message>
     <message numerus="yes">
-        <location line="+3" />
+        <location line="+3"/>
         <source>
 
-%n ta javob hali serverga yetib bormagan — chiqsangiz, ular yo'qoladi.</source>
-        <translation><numerusform>
+%n ta javob hali serverga yetib bormagan — chiqsangiz, ular yo&apos;qoladi.</source>
+        <translation>
+            <numerusform>
 
-%n ответ ещё не дошёл до сервера — если вы выйдете, он будет потерян.</numerusform><numerusform>
+%n ответ ещё не дошёл до сервера — если вы выйдете, он будет потерян.</numerusform>
+            <numerusform>
 
-%n ответа ещё не дошли до сервера — если вы выйдете, они будут потеряны.</numerusform><numerusform>
+%n ответа ещё не дошли до сервера — если вы выйдете, они будут потеряны.</numerusform>
+            <numerusform>
 
-%n ответов ещё не дошли до сервера — если вы выйдете, они будут потеряны.</numerusform></translation>
+%n ответов ещё не дошли до сервера — если вы выйдете, они будут потеряны.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TopBar</name>
+    <message>
+        <location filename="../src/features/shell/TopBar.qml" line="+27"/>
+        <source>Orqaga</source>
+        <translation>Назад</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateBanner</name>
+    <message>
+        <location filename="../src/features/update/UpdateBanner.qml" line="+47"/>
+        <source>Yangi versiya mavjud</source>
+        <translation>Доступна новая версия</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Yangilash</source>
+        <comment>update the app</comment>
+        <extracomment>Install the newer version of the app</extracomment>
+        <translation>Обновить</translation>
     </message>
 </context>
 <context>
     <name>UpdateGate</name>
     <message>
-        <location filename="../src/app/UpdateGate.cpp" line="+129" />
+        <location filename="../src/app/UpdateGate.cpp" line="+129"/>
         <source>Ilovaning yangi versiyasi (%1) mavjud. Davom etish uchun ilovani yangilang.</source>
         <translation>Доступна новая версия приложения (%1). Чтобы продолжить, обновите приложение.</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Joriy versiya: %1</source>
         <translation>Текущая версия: %1</translation>
     </message>
 </context>
 <context>
+    <name>UpdateRequiredScreen</name>
+    <message>
+        <location filename="../src/features/update/UpdateRequiredScreen.qml" line="+31"/>
+        <source>Yangilanish talab qilinadi</source>
+        <translation>Требуется обновление</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Yangilash</source>
+        <comment>update the app</comment>
+        <translation>Обновить</translation>
+    </message>
+</context>
+<context>
     <name>WeeklyHoursGeometry</name>
     <message>
-        <location filename="../src/features/attendance/AttendanceChartGeometry.cpp" line="-93" />
-        <source>O'rtacha %1 s</source>
+        <location filename="../src/features/attendance/AttendanceChartGeometry.cpp" line="-93"/>
+        <source>O&apos;rtacha %1 s</source>
         <translation>В среднем %1 ч</translation>
     </message>
 </context>
