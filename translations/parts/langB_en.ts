@@ -327,7 +327,7 @@
     <message>
         <location line="+70"/>
         <source>Kamera skaneri kerak</source>
-        <translation>Camera scanner required</translation>
+        <translation>Face scanner required</translation>
     </message>
     <message>
         <location line="+6"/>

@@ -327,7 +327,7 @@
     <message>
         <location line="+70"/>
         <source>Kamera skaneri kerak</source>
-        <translation>Требуется сканер камеры</translation>
+        <translation>Требуется сканер лица</translation>
     </message>
     <message>
         <location line="+6"/>
