@@ -2,6 +2,7 @@
 
 #include "app/AppConfigStore.h"
 #include "app/LocaleController.h"
+#include "app/LocaleFollower.h"
 #include "app/RepositoryScope.h"
 #include "app/RouteTable.h"
 #include "app/SessionEnd.h"
@@ -90,6 +91,8 @@ QCoro::Task<bool> startApplication(QQuickView *target)
     view->setResizeMode(QQuickView::SizeRootObjectToView);
 
     LocaleController::instance().load();
+    // The first frame is already in the stored language.
+    LocaleFollower::install(LocaleController::instance().language());
     ApiClient::instance().setLanguageSource([] { return LocaleController::instance().language(); });
     ApiClient::instance().setRejectedTokenHandler([](const QString &token) {
         if (TokenStore::instance().dropRejected(token))

@@ -1,12 +1,30 @@
 #include "app/LocaleFollower.h"
 
 #include "app/LocaleController.h"
+#include "core/utils/UiLanguage.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QLibraryInfo>
 #include <QQmlEngine>
 #include <QTranslator>
+
+namespace {
+
+struct Installed
+{
+    QString language;
+    QList<QTranslator *> translators;
+};
+
+Installed &installed()
+{
+    static Installed state;
+    return state;
+}
+
+} // namespace
 
 LocaleFollower::LocaleFollower(QObject *parent) : QObject(parent)
 {
@@ -14,12 +32,7 @@ LocaleFollower::LocaleFollower(QObject *parent) : QObject(parent)
             &LocaleFollower::apply);
 }
 
-LocaleFollower::~LocaleFollower()
-{
-    for (QTranslator *translator : std::as_const(m_translators))
-        QCoreApplication::removeTranslator(translator);
-    qDeleteAll(m_translators);
-}
+LocaleFollower::~LocaleFollower() = default;
 
 void LocaleFollower::componentComplete()
 {
@@ -38,29 +51,52 @@ QStringList LocaleFollower::catalogues(const QString &language)
     return found;
 }
 
-void LocaleFollower::apply()
+QStringList LocaleFollower::ownCatalogues(const QString &language)
 {
-    const QString language = LocaleController::instance().language();
-    const QLocale locale(language);
-    QLocale::setDefault(locale);
-    const bool changed = locale != m_locale;
-    if (changed) {
-        m_locale = locale;
-        Q_EMIT localeChanged();
+    QStringList found;
+    for (const char *base : {":/i18n/toolkit_", ":/i18n/zelvaro_"}) {
+        const QString file = QString::fromLatin1(base) + language + QStringLiteral(".qm");
+        if (QFile::exists(file))
+            found.append(file);
     }
+    return found;
+}
 
-    for (QTranslator *translator : std::as_const(m_translators))
+bool LocaleFollower::install(const QString &language)
+{
+    Installed &state = installed();
+    if (state.language == language)
+        return false;
+    state.language = language;
+    QLocale::setDefault(QLocale(language));
+
+    for (QTranslator *translator : std::as_const(state.translators))
         QCoreApplication::removeTranslator(translator);
-    qDeleteAll(m_translators);
-    m_translators.clear();
-    for (const QString &file : catalogues(language)) {
+    qDeleteAll(state.translators);
+    state.translators.clear();
+    // The last installed is asked first: ours go after Qt's so that they
+    // fill in where Qt's are silent.
+    for (const QString &file : catalogues(language) + ownCatalogues(language)) {
         auto *translator = new QTranslator;
         if (translator->load(file) && QCoreApplication::installTranslator(translator))
-            m_translators.append(translator);
+            state.translators.append(translator);
         else
             delete translator;
     }
-    // Open screens pick up the toolkit's texts in the new language.
-    if (QQmlEngine *engine = qmlEngine(this); engine && changed)
+    UiLanguage::instance().announce(language);
+    return true;
+}
+
+void LocaleFollower::apply()
+{
+    const QString language = LocaleController::instance().language();
+    install(language);
+    const QLocale locale(language);
+    if (locale == m_locale)
+        return;
+    m_locale = locale;
+    Q_EMIT localeChanged();
+    // Every qsTr of the open screens is evaluated again.
+    if (QQmlEngine *engine = qmlEngine(this))
         engine->retranslate();
 }

@@ -6,15 +6,14 @@
 #include <QQmlParserStatus>
 #include <QtQml/qqmlregistration.h>
 
-#include <memory>
-
 class QTranslator;
 
-// Puts the current language of LocaleController into effect for the
-// toolkit: the default locale, the locale the frame hands to its controls,
-// and the toolkit's own translated texts where Qt ships them (it has none
-// for Uzbek, so those stay in the toolkit's English and our screens write
-// their own captions). Our own texts stay Uzbek in every language.
+// Puts the current language of LocaleController into effect: the default
+// locale, the locale the frame hands to its controls, the translation
+// catalogues (the toolkit's own, ours for the toolkit texts Qt leaves out,
+// and the application's), and a retranslation of every open screen.
+// Uzbek is the source language of our texts: it needs no catalogue of ours
+// for them, only the toolkit's texts translated.
 class LocaleFollower : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
@@ -34,6 +33,12 @@ public:
     // The toolkit translation catalogues for a language that exist on this
     // machine, in load order.
     static QStringList catalogues(const QString &language);
+    // Our own catalogues for a language, in load order (resource paths).
+    static QStringList ownCatalogues(const QString &language);
+    // Sets the default locale and installs the catalogues of a language,
+    // once per change; false when it was in effect already. Start-up calls
+    // it before the first screen is made, so the first frame is translated.
+    static bool install(const QString &language);
 
 Q_SIGNALS:
     void localeChanged();
@@ -42,5 +47,4 @@ private:
     void apply();
 
     QLocale m_locale{QLocale::Uzbek};
-    QList<QTranslator *> m_translators;
 };

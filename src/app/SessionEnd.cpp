@@ -4,6 +4,7 @@
 #include "core/widgets/Messages.h"
 
 #include <QList>
+#include <QCoreApplication>
 
 namespace {
 
@@ -40,7 +41,7 @@ void SessionEnd::setNavigator(Navigator *navigator)
 
 QString SessionEnd::rejectedMessage()
 {
-    return QStringLiteral("Sessiya yaroqsiz yoki tugagan. Qaytadan kiring.");
+    return QCoreApplication::translate("SessionEnd", "Sessiya yaroqsiz yoki tugagan. Qaytadan kiring.");
 }
 
 void SessionEnd::toLogin(const QString &message)

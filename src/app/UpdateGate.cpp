@@ -9,6 +9,7 @@
 #include <boost/json/value.hpp>
 
 #include <limits>
+#include <QCoreApplication>
 
 namespace {
 
@@ -125,13 +126,14 @@ QString UpdateGate::latest() const
 
 QString UpdateGate::requiredMessage() const
 {
-    return QStringLiteral("Ilovaning yangi versiyasi (") + latest() +
-           QStringLiteral(") mavjud. Davom etish uchun ilovani yangilang.");
+    return QCoreApplication::translate(
+               "UpdateGate", "Ilovaning yangi versiyasi (%1) mavjud. Davom etish uchun ilovani yangilang.")
+        .arg(latest());
 }
 
 QString UpdateGate::currentVersionNote()
 {
-    return QStringLiteral("Joriy versiya: ") + appVersion();
+    return QCoreApplication::translate("UpdateGate", "Joriy versiya: %1").arg(appVersion());
 }
 
 QString UpdateGate::offeredVersions() const

@@ -111,7 +111,8 @@ private slots:
         // Qt's own texts now come in Russian.
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), u"Отмена"_qs);
         LocaleController::instance().set(u"uz"_qs);
-        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), u"Cancel"_qs);
+        // Qt has none for Uzbek: ours names the buttons the screens show.
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), u"Bekor qilish"_qs);
     }
 
     // A session that ended with no screen to lead the way (the server

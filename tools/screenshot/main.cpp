@@ -2,10 +2,13 @@
 // PNG. Run under Xvfb so that everything the scene graph draws is there:
 //   xvfb-run -a -s "-screen 0 1280x800x24" zelvaro-screenshot
 //       --screen SplashPage --state loading --theme dark --out splash-dark.png
+// --language ru (or en) shows it translated; nothing is stored.
 #include "ScreenHost.h"
 #include "ScreenStates.h"
 
 #include "app/AppConfigStore.h"
+#include "app/LocaleController.h"
+#include "app/LocaleFollower.h"
 #include "theme/ThemeController.h"
 
 #include <QCommandLineParser>
@@ -87,6 +90,9 @@ int main(int argc, char *argv[])
     const QCommandLineOption themeOption(QStringLiteral("theme"),
         QStringLiteral("light or dark (default light)."), QStringLiteral("theme"),
         QStringLiteral("light"));
+    const QCommandLineOption languageOption(
+        QStringList{QStringLiteral("language"), QStringLiteral("lang")},
+        QStringLiteral("uz, ru or en (default uz)."), QStringLiteral("code"), QStringLiteral("uz"));
     const QCommandLineOption outOption(QStringLiteral("out"), QStringLiteral("PNG file to write."),
                                        QStringLiteral("file"));
     const QCommandLineOption updateOption(QStringLiteral("update"),
@@ -108,8 +114,9 @@ int main(int argc, char *argv[])
         QStringLiteral("size"), QStringLiteral("1280x720"));
     const QCommandLineOption listOption(QStringLiteral("list"),
                                         QStringLiteral("Lists the screens and exits."));
-    parser.addOptions({screenOption, stateOption, themeOption, outOption, updateOption,
-                       samplesOption, waitOption, clickOption, sizeOption, listOption});
+    parser.addOptions({screenOption, stateOption, themeOption, languageOption, outOption,
+                       updateOption, samplesOption, waitOption, clickOption, sizeOption,
+                       listOption});
     parser.process(app);
 
     if (parser.isSet(listOption)) {
@@ -120,6 +127,7 @@ int main(int argc, char *argv[])
     const QString screen = parser.value(screenOption);
     const std::optional<ScreenStates::State> state = ScreenStates::parse(parser.value(stateOption));
     const QString theme = parser.value(themeOption);
+    const QString language = parser.value(languageOption);
     const QString out = parser.value(outOption);
     const QString gate = parser.value(updateOption);
     if (screen.isEmpty() || out.isEmpty())
@@ -128,6 +136,8 @@ int main(int argc, char *argv[])
         return usage(parser, QStringLiteral("unknown state"));
     if (theme != u"light" && theme != u"dark")
         return usage(parser, QStringLiteral("unknown theme"));
+    if (!LocaleController::languages().contains(language))
+        return usage(parser, QStringLiteral("unknown language"));
     const QStringList size = parser.value(sizeOption).split(u'x');
     const int width = size.value(0).toInt();
     const int height = size.value(1).toInt();
@@ -147,6 +157,8 @@ int main(int argc, char *argv[])
         AppConfigStore::instance().set(config);
     ThemeController::instance().set(theme == u"dark" ? ThemeController::Mode::dark
                                                       : ThemeController::Mode::light);
+
+    LocaleFollower::install(language);
 
     ScreenHost host;
     ScreenStates::script(host.repository(), *state, parser.value(samplesOption));

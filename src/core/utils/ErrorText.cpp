@@ -1,10 +1,11 @@
 #include "core/utils/ErrorText.h"
 
 #include "data/api/ApiException.h"
+#include <QCoreApplication>
 
 QString ErrorText::generic()
 {
-    return QStringLiteral("Xatolik yuz berdi");
+    return QCoreApplication::translate("ErrorText", "Xatolik yuz berdi");
 }
 
 QString ErrorText::of(std::exception_ptr error)

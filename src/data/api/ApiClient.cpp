@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <QCoreApplication>
 
 namespace {
 
@@ -50,7 +51,7 @@ constexpr auto givenTokenAttribute = QNetworkRequest::Attribute(QNetworkRequest:
 
 QString tooLargeMessage()
 {
-    return QStringLiteral("Serverning javobi juda katta");
+    return QCoreApplication::translate("ApiClient", "Serverning javobi juda katta");
 }
 
 QByteArray serialized(const boost::json::object &body)
@@ -294,12 +295,12 @@ QCoro::Task<QByteArray> ApiClient::getBytes(QString path)
 
 QString ApiClient::unreadableFileMessage()
 {
-    return QStringLiteral("Faylni o'qib bo'lmadi");
+    return QCoreApplication::translate("ApiClient", "Faylni o'qib bo'lmadi");
 }
 
 QString ApiClient::fileTooLargeMessage()
 {
-    return QStringLiteral("Fayl hajmi %1 MB dan oshmasligi kerak").arg(ApiLimits::fileBytes / (1024 * 1024));
+    return QCoreApplication::translate("ApiClient", "Fayl hajmi %1 MB dan oshmasligi kerak").arg(ApiLimits::fileBytes / (1024 * 1024));
 }
 
 QCoro::Task<> ApiClient::postForm(QString path, FormFields fields, FormFile file)

@@ -1,4 +1,5 @@
 #include "data/api/ApiException.h"
+#include <QCoreApplication>
 
 QString apiErrorKindName(ApiErrorKind kind)
 {
@@ -35,21 +36,21 @@ ApiErrorKind apiErrorKindForStatus(int status)
 QString defaultMessageForStatus(int status)
 {
     switch (status) {
-    case 401: return QStringLiteral("Avtorizatsiya talab qilinadi.");
-    case 403: return QStringLiteral("Ruxsat yo'q.");
-    case 404: return QStringLiteral("Topilmadi.");
-    case 409: return QStringLiteral("Takroriy amal.");
-    case 413: return QStringLiteral("So'rov hajmi juda katta.");
-    case 422: return QStringLiteral("Ma'lumotlar noto'g'ri.");
-    case 429: return QStringLiteral("So'rovlar juda ko'p. Birozdan so'ng urining.");
-    case 503: return QStringLiteral("Xizmat vaqtincha ishlamayapti.");
-    default: return QStringLiteral("Xatolik yuz berdi.");
+    case 401: return QCoreApplication::translate("ApiException", "Avtorizatsiya talab qilinadi.");
+    case 403: return QCoreApplication::translate("ApiException", "Ruxsat yo'q.");
+    case 404: return QCoreApplication::translate("ApiException", "Topilmadi.");
+    case 409: return QCoreApplication::translate("ApiException", "Takroriy amal.");
+    case 413: return QCoreApplication::translate("ApiException", "So'rov hajmi juda katta.");
+    case 422: return QCoreApplication::translate("ApiException", "Ma'lumotlar noto'g'ri.");
+    case 429: return QCoreApplication::translate("ApiException", "So'rovlar juda ko'p. Birozdan so'ng urining.");
+    case 503: return QCoreApplication::translate("ApiException", "Xizmat vaqtincha ishlamayapti.");
+    default: return QCoreApplication::translate("ApiException", "Xatolik yuz berdi.");
     }
 }
 
 QString networkErrorMessage()
 {
-    return QStringLiteral("Internet aloqasi yo'q yoki server javob bermadi.");
+    return QCoreApplication::translate("ApiException", "Internet aloqasi yo'q yoki server javob bermadi.");
 }
 
 ApiException::ApiException(ApiErrorKind kind, QString message, std::optional<int> statusCode,

@@ -1,5 +1,6 @@
 #include "data/models/AttendanceRecords.h"
 
+#include "core/utils/DateText.h"
 #include "theme/Palette.h"
 
 #include <array>
@@ -72,9 +73,9 @@ QColor attendanceStatusColor(AttendanceStatus status)
 AttendanceDay AttendanceDay::fromJson(const Json::Object &o)
 {
     (void)Json::number(o, "id");
-    Json::expectText(o, "iso");
 
     AttendanceDay day;
+    day.iso = Json::text(o, "iso", {});
     day.date = Json::text(o, "date", {});
     day.day_name = Json::text(o, "day_name", {});
     day.check_in_at = Json::text(o, "check_in_at");
@@ -84,6 +85,16 @@ AttendanceDay AttendanceDay::fromJson(const Json::Object &o)
     day.worked_hours = Json::number(o, "worked_hours");
     (void)Json::flag(o, "face_verified");
     return day;
+}
+
+QString AttendanceDay::shownDate() const
+{
+    return DateText::date(date, iso);
+}
+
+QString AttendanceDay::shownDayName() const
+{
+    return DateText::dayName(day_name, iso);
 }
 
 AttendanceSettings AttendanceSettings::fromJson(const Json::Object &o)

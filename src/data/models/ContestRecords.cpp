@@ -1,6 +1,7 @@
 #include "data/models/ContestRecords.h"
 
 #include "theme/Palette.h"
+#include <QCoreApplication>
 
 namespace {
 
@@ -46,13 +47,13 @@ Pill applicationPill(const std::optional<QString> &status)
 {
     if (status) {
         if (*status == QStringView(u"approved"))
-            return {QStringLiteral("Ariza tasdiqlangan"), Palette::success};
+            return {QCoreApplication::translate("ContestRecords", "Ariza tasdiqlangan"), Palette::success};
         if (*status == QStringView(u"pending"))
-            return {QStringLiteral("Ariza kutilmoqda"), Palette::warning};
+            return {QCoreApplication::translate("ContestRecords", "Ariza kutilmoqda"), Palette::warning};
         if (*status == QStringView(u"rejected"))
-            return {QStringLiteral("Ariza rad etilgan"), Palette::danger};
+            return {QCoreApplication::translate("ContestRecords", "Ariza rad etilgan"), Palette::danger};
     }
-    return {QStringLiteral("Ariza berilmagan"), Palette::slate400};
+    return {QCoreApplication::translate("ContestRecords", "Ariza berilmagan"), Palette::slate400};
 }
 
 } // namespace

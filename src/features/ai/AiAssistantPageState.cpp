@@ -4,6 +4,7 @@
 #include "core/utils/ErrorText.h"
 #include "data/api/ApiException.h"
 #include "data/repositories/ZelvaroRepository.h"
+#include <QCoreApplication>
 
 AiAssistantPageState::AiAssistantPageState(QObject *parent) : QObject(parent)
 {
@@ -12,14 +13,14 @@ AiAssistantPageState::AiAssistantPageState(QObject *parent) : QObject(parent)
 
 QString AiAssistantPageState::greeting()
 {
-    return QStringLiteral("Assalomu alaykum! Men Zelvaro AI yordamchisiman. Savolingizni yozing.");
+    return QCoreApplication::translate("AiAssistantPageState", "Assalomu alaykum! Men Zelvaro AI yordamchisiman. Savolingizni yozing.");
 }
 
 QStringList AiAssistantPageState::suggestions()
 {
-    return {QStringLiteral("Tanlovga qanday ariza beraman?"),
-            QStringLiteral("Testga qanday tayyorlanaman?"),
-            QStringLiteral("Natijamni qanday yaxshilayman?")};
+    return {QCoreApplication::translate("AiAssistantPageState", "Tanlovga qanday ariza beraman?"),
+            QCoreApplication::translate("AiAssistantPageState", "Testga qanday tayyorlanaman?"),
+            QCoreApplication::translate("AiAssistantPageState", "Natijamni qanday yaxshilayman?")};
 }
 
 void AiAssistantPageState::setRepository(RepositoryHandle *repository)
@@ -41,7 +42,7 @@ QVariantList AiAssistantPageState::messageValues() const
 
 QString AiAssistantPageState::statusText() const
 {
-    return m_busy ? QStringLiteral("yozmoqda…") : QStringLiteral("onlayn");
+    return m_busy ? QCoreApplication::translate("AiAssistantPageState", "yozmoqda…") : QCoreApplication::translate("AiAssistantPageState", "onlayn");
 }
 
 void AiAssistantPageState::setDraft(const QString &draft)

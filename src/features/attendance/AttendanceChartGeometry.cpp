@@ -1,9 +1,13 @@
 #include "AttendanceChartGeometry.h"
 
+#include "core/utils/DateText.h"
+#include "core/utils/UiLanguage.h"
+
 #include <QJSValue>
 
 #include <algorithm>
 #include <cmath>
+#include <QCoreApplication>
 
 namespace AttendanceChart {
 
@@ -78,6 +82,19 @@ QList<double> segmentWidths(const QList<qint64> &counts, double width, double ga
 
 } // namespace AttendanceChart
 
+// Day labels and texts are made again in a new language.
+WeeklyHoursGeometry::WeeklyHoursGeometry(QObject *parent) : QObject(parent)
+{
+    connect(&UiLanguage::instance(), &UiLanguage::changed, this,
+            &WeeklyHoursGeometry::daysChanged);
+}
+
+MonthDistributionGeometry::MonthDistributionGeometry(QObject *parent) : QObject(parent)
+{
+    connect(&UiLanguage::instance(), &UiLanguage::changed, this,
+            &MonthDistributionGeometry::statsChanged);
+}
+
 void WeeklyHoursGeometry::setDays(const QVariantList &days)
 {
     QList<AttendanceDay> list;
@@ -119,14 +136,15 @@ void WeeklyHoursGeometry::setProgress(double progress)
 
 QString WeeklyHoursGeometry::averageText() const
 {
-    return QStringLiteral("O'rtacha ") + QString::number(average(), 'f', 1) + QStringLiteral(" s");
+    return QCoreApplication::translate("WeeklyHoursGeometry", "O'rtacha %1 s")
+        .arg(QString::number(average(), 'f', 1));
 }
 
 QStringList WeeklyHoursGeometry::labels() const
 {
     QStringList out;
     for (const AttendanceDay &day : m_days)
-        out.append(AttendanceChart::shortDayName(day.day_name));
+        out.append(DateText::shortDayName(day.day_name, day.iso));
     return out;
 }
 
@@ -211,7 +229,7 @@ qint64 MonthDistributionGeometry::total() const
 
 QString MonthDistributionGeometry::totalText() const
 {
-    return QString::number(total()) + QStringLiteral(" kun");
+    return QCoreApplication::translate("MonthDistributionGeometry", "%n kun", nullptr, int(total()));
 }
 
 QStringList MonthDistributionGeometry::legend() const

@@ -64,7 +64,7 @@ class WeeklyHoursGeometry : public QObject
     Q_PROPERTY(QStringList values READ values NOTIFY progressChanged)
 
 public:
-    using QObject::QObject;
+    explicit WeeklyHoursGeometry(QObject *parent = nullptr);
 
     QVariantList days() const { return m_daysValue; }
     void setDays(const QVariantList &days);
@@ -112,7 +112,7 @@ class MonthDistributionGeometry : public QObject
     Q_PROPERTY(QVariantList widths READ widths NOTIFY geometryChanged)
 
 public:
-    using QObject::QObject;
+    explicit MonthDistributionGeometry(QObject *parent = nullptr);
 
     MonthStats stats() const { return m_stats; }
     void setStats(const MonthStats &stats);

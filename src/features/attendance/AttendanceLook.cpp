@@ -1,10 +1,13 @@
 #include "AttendanceLook.h"
 
+#include "core/utils/DateText.h"
+
 #include "AttendanceChartGeometry.h"
+#include <QCoreApplication>
 
 QString AttendanceLook::dayShort(const QString &dayName)
 {
-    return AttendanceChart::shortDayName(dayName);
+    return DateText::shortOfDayName(dayName);
 }
 
 QString AttendanceLook::time(const QVariant &time)
@@ -27,7 +30,7 @@ QString AttendanceLook::dateLine(const QVariant &day)
 QString AttendanceLook::dateLine(const AttendanceDay &day)
 {
     if (day.worked_hours && *day.worked_hours > 0)
-        return day.date + QStringLiteral(" · ") + QString::number(*day.worked_hours, 'f', 1) +
-               QStringLiteral(" soat");
-    return day.date;
+        return QCoreApplication::translate("AttendanceLook", "%1 · %2 soat")
+            .arg(day.shownDate(), QString::number(*day.worked_hours, 'f', 1));
+    return day.shownDate();
 }

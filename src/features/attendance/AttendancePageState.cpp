@@ -5,6 +5,9 @@
 #include "data/api/ApiException.h"
 #include "data/repositories/ZelvaroRepository.h"
 #include "features/attendance/AttendanceLook.h"
+#include "core/utils/UiLanguage.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -15,6 +18,11 @@ constexpr int recentCount = 5;
 AttendancePageState::AttendancePageState(QObject *parent)
     : QObject(parent), m_today([] { return QDate::currentDate(); })
 {
+    // The card's and the rows' dates and labels are read again in the new language.
+    connect(&UiLanguage::instance(), &UiLanguage::changed, this, [this] {
+        Q_EMIT overviewChanged();
+        Q_EMIT cardChanged();
+    });
 }
 
 void AttendancePageState::setRepository(RepositoryHandle *repository)
@@ -115,7 +123,7 @@ std::optional<AttendanceDay> AttendancePageState::shownDay() const
 QString AttendancePageState::todayTitle() const
 {
     const std::optional<AttendanceDay> day = shownDay();
-    return day ? day->day_name + QStringLiteral(", ") + day->date : QStringLiteral("Bugun");
+    return day ? day->shownDayName() + QStringLiteral(", ") + day->shownDate() : QCoreApplication::translate("AttendancePageState", "Bugun");
 }
 
 QString AttendancePageState::checkInText() const
@@ -166,12 +174,12 @@ bool AttendancePageState::dayDone() const
 QString AttendancePageState::buttonLabel() const
 {
     if (faceNeeded())
-        return QStringLiteral("Face ID sozlash");
+        return QCoreApplication::translate("AttendancePageState", "Face ID sozlash");
     if (!checkedIn())
-        return QStringLiteral("Ishni boshlash");
+        return QCoreApplication::translate("AttendancePageState", "Ishni boshlash");
     if (dayDone())
-        return QStringLiteral("Bugun yakunlandi");
-    return QStringLiteral("Ishni tugatish");
+        return QCoreApplication::translate("AttendancePageState", "Bugun yakunlandi");
+    return QCoreApplication::translate("AttendancePageState", "Ishni tugatish");
 }
 
 QString AttendancePageState::buttonIcon() const

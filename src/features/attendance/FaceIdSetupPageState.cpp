@@ -4,6 +4,7 @@
 #include "core/widgets/Messages.h"
 #include "data/api/ApiException.h"
 #include "data/repositories/ZelvaroRepository.h"
+#include <QCoreApplication>
 
 void FaceIdSetupPageState::setRepository(RepositoryHandle *repository)
 {
@@ -15,12 +16,12 @@ void FaceIdSetupPageState::setRepository(RepositoryHandle *repository)
 
 QString FaceIdSetupPageState::buttonLabel() const
 {
-    return m_busy ? QStringLiteral("Skanerlanmoqda…") : QStringLiteral("Ro'yxatdan o'tkazish");
+    return m_busy ? QCoreApplication::translate("FaceIdSetupPageState", "Skanerlanmoqda…") : QCoreApplication::translate("FaceIdSetupPageState", "Ro'yxatdan o'tkazish");
 }
 
 QString FaceIdSetupPageState::registeredMessage()
 {
-    return QStringLiteral("Face ID ro'yxatdan o'tkazildi");
+    return QCoreApplication::translate("FaceIdSetupPageState", "Face ID ro'yxatdan o'tkazildi");
 }
 
 void FaceIdSetupPageState::setBusy(bool busy)

@@ -4,6 +4,7 @@
 #include "data/repositories/ZelvaroRepository.h"
 
 #include <QPointer>
+#include <QCoreApplication>
 
 ChangePasswordPageState::ChangePasswordPageState(QObject *parent) : CredentialFormState(parent) {}
 
@@ -37,12 +38,12 @@ QString ChangePasswordPageState::localCheck(const QString &newPassword,
                                             const QString &confirmation)
 {
     return newPasswordProblem(newPassword, confirmation,
-                              QStringLiteral("Yangi parol kamida 8 belgi bo'lsin"));
+                              QCoreApplication::translate("ChangePasswordPageState", "Yangi parol kamida 8 belgi bo'lsin"));
 }
 
 QString ChangePasswordPageState::changedMessage()
 {
-    return QStringLiteral("Parol o'zgartirildi");
+    return QCoreApplication::translate("ChangePasswordPageState", "Parol o'zgartirildi");
 }
 
 void ChangePasswordPageState::save()

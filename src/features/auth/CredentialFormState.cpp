@@ -3,6 +3,7 @@
 #include "app/RepositoryScope.h"
 #include "data/api/ApiException.h"
 #include "data/repositories/ZelvaroRepository.h"
+#include <QCoreApplication>
 
 namespace {
 
@@ -41,7 +42,7 @@ QString CredentialFormState::newPasswordProblem(const QString &password,
     if (characterCount(password) < minimumLength)
         return tooShort;
     if (password != confirmation)
-        return QStringLiteral("Parollar mos kelmadi");
+        return QCoreApplication::translate("CredentialFormState", "Parollar mos kelmadi");
     return {};
 }
 

@@ -7,6 +7,7 @@
 #include "data/repositories/ZelvaroRepository.h"
 
 #include <QDesktopServices>
+#include <QCoreApplication>
 
 LoginPageState::LoginPageState(QObject *parent)
     : CredentialFormState(parent),
@@ -44,32 +45,32 @@ void LoginPageState::setPassword(const QString &password)
 
 QString LoginPageState::loginHintFor(const QString &domain)
 {
-    return QStringLiteral("familiya.ism yoki ") + emailHintFor(domain);
+    return QCoreApplication::translate("LoginPageState", "familiya.ism yoki %1").arg(emailHintFor(domain));
 }
 
 QString LoginPageState::emailHintFor(const QString &domain)
 {
-    return QStringLiteral("ism@") + domain;
+    return QCoreApplication::translate("LoginPageState", "ism@%1").arg(domain);
 }
 
 QString LoginPageState::connectionCaptionFor(const QString &domain)
 {
-    return domain + QStringLiteral(" serveriga ulangan");
+    return QCoreApplication::translate("LoginPageState", "%1 serveriga ulangan").arg(domain);
 }
 
 QString LoginPageState::signInFailed()
 {
-    return QStringLiteral("Kirishda xatolik yuz berdi.");
+    return QCoreApplication::translate("LoginPageState", "Kirishda xatolik yuz berdi.");
 }
 
 QString LoginPageState::resetSent()
 {
-    return QStringLiteral("Tiklash havolasi yuborildi");
+    return QCoreApplication::translate("LoginPageState", "Tiklash havolasi yuborildi");
 }
 
 QString LoginPageState::resetFailed()
 {
-    return QStringLiteral("Yuborib bo'lmadi. Keyinroq urining.");
+    return QCoreApplication::translate("LoginPageState", "Yuborib bo'lmadi. Keyinroq urining.");
 }
 
 void LoginPageState::signIn()

@@ -1,4 +1,5 @@
 #include "PasswordReveal.h"
+#include <QCoreApplication>
 
 void PasswordReveal::toggle()
 {
@@ -13,5 +14,5 @@ QString PasswordReveal::iconFor(bool hidden)
 
 QString PasswordReveal::toggleNameFor(bool hidden)
 {
-    return hidden ? QStringLiteral("Parolni ko'rsatish") : QStringLiteral("Parolni yashirish");
+    return hidden ? QCoreApplication::translate("PasswordReveal", "Parolni ko'rsatish") : QCoreApplication::translate("PasswordReveal", "Parolni yashirish");
 }

@@ -4,6 +4,7 @@
 #include "data/repositories/ZelvaroRepository.h"
 
 #include <QPointer>
+#include <QCoreApplication>
 
 ResetPasswordPageState::ResetPasswordPageState(QObject *parent) : CredentialFormState(parent) {}
 
@@ -34,12 +35,12 @@ void ResetPasswordPageState::setConfirmation(const QString &text)
 QString ResetPasswordPageState::localCheck(const QString &password, const QString &confirmation)
 {
     return newPasswordProblem(password, confirmation,
-                              QStringLiteral("Parol kamida 8 belgi bo'lsin"));
+                              QCoreApplication::translate("ResetPasswordPageState", "Parol kamida 8 belgi bo'lsin"));
 }
 
 QString ResetPasswordPageState::doneMessage()
 {
-    return QStringLiteral("Parol tiklandi. Endi kiring.");
+    return QCoreApplication::translate("ResetPasswordPageState", "Parol tiklandi. Endi kiring.");
 }
 
 void ResetPasswordPageState::reset()

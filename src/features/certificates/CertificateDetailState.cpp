@@ -9,6 +9,7 @@
 #include "features/results/ResultFormat.h"
 
 #include <QFileInfo>
+#include <QCoreApplication>
 
 namespace {
 
@@ -45,7 +46,7 @@ void CertificateDetailState::setCertificate(const QVariant &value)
 
 QString CertificateDetailState::title() const
 {
-    return m_certificate.grade_label.value_or(QStringLiteral("Sertifikat"));
+    return m_certificate.grade_label.value_or(QCoreApplication::translate("CertificateDetailState", "Sertifikat"));
 }
 
 QString CertificateDetailState::holder() const
@@ -56,11 +57,11 @@ QString CertificateDetailState::holder() const
 QVariantList CertificateDetailState::rows() const
 {
     const Certificate &c = m_certificate;
-    return {row(QStringLiteral("Tanlov"), orDash(c.contest_title)),
-            row(QStringLiteral("Tashkilot"), orDash(c.organization)),
-            row(QStringLiteral("Lavozim"), orDash(c.position)),
-            row(QStringLiteral("Ball"), ResultFormat::percent(c.percentage)),
-            row(QStringLiteral("Berilgan sana"), c.issued_at)};
+    return {row(QCoreApplication::translate("CertificateDetailState", "Tanlov"), orDash(c.contest_title)),
+            row(QCoreApplication::translate("CertificateDetailState", "Tashkilot"), orDash(c.organization)),
+            row(QCoreApplication::translate("CertificateDetailState", "Lavozim"), orDash(c.position)),
+            row(QCoreApplication::translate("CertificateDetailState", "Ball"), ResultFormat::percent(c.percentage)),
+            row(QCoreApplication::translate("CertificateDetailState", "Berilgan sana"), c.issued_at)};
 }
 
 QString CertificateDetailState::proposedFileName(const Certificate &c)
@@ -71,22 +72,22 @@ QString CertificateDetailState::proposedFileName(const Certificate &c)
 
 QString CertificateDetailState::noPdf()
 {
-    return QStringLiteral("PDF hozircha mavjud emas");
+    return QCoreApplication::translate("CertificateDetailState", "PDF hozircha mavjud emas");
 }
 
 QString CertificateDetailState::saved()
 {
-    return QStringLiteral("Sertifikat yuklab olindi");
+    return QCoreApplication::translate("CertificateDetailState", "Sertifikat yuklab olindi");
 }
 
 QString CertificateDetailState::notSaved()
 {
-    return QStringLiteral("Faylni saqlab bo'lmadi");
+    return QCoreApplication::translate("CertificateDetailState", "Faylni saqlab bo'lmadi");
 }
 
 QString CertificateDetailState::overwriteQuestion(const QString &fileName)
 {
-    return QStringLiteral("\"%1\" fayli allaqachon bor. Uning o'rniga yozilsinmi?").arg(fileName);
+    return QCoreApplication::translate("CertificateDetailState", "\"%1\" fayli allaqachon bor. Uning o'rniga yozilsinmi?").arg(fileName);
 }
 
 void CertificateDetailState::setBusy(bool busy)

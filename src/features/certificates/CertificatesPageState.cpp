@@ -6,6 +6,7 @@
 #include "features/results/ResultFormat.h"
 
 #include <QStringList>
+#include <QCoreApplication>
 
 namespace {
 
@@ -44,7 +45,7 @@ void CertificatesPageState::reload()
 
 QVariantMap CertificatesPageState::card(const Certificate &c)
 {
-    const QString title = c.contest_title.value_or(QStringLiteral("Sertifikat"));
+    const QString title = c.contest_title.value_or(QCoreApplication::translate("CertificatesPageState", "Sertifikat"));
     const QString percent = c.percentage ? ResultFormat::percent(c.percentage) : QString();
     QStringList spoken{title, c.certificate_number};
     if (c.grade)

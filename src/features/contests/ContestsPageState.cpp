@@ -8,6 +8,7 @@
 #include "data/repositories/ZelvaroRepository.h"
 
 #include <algorithm>
+#include <QCoreApplication>
 
 ContestsPageState::ContestsPageState(QObject *parent) : QObject(parent) {}
 
@@ -55,7 +56,8 @@ QColor ContestsPageState::phaseColor(const QString &status)
 
 QString ContestsPageState::questionCountText(const std::optional<qint64> &count)
 {
-    return count ? QString::number(*count) + QStringLiteral(" savol") : QString();
+    return count ? QCoreApplication::translate("ContestsPageState", "%n savol", nullptr, int(*count))
+                 : QString();
 }
 
 int ContestsPageState::action(const QVariant &contest, bool busy) const
@@ -74,7 +76,7 @@ QString ContestsPageState::countText(const QVariant &questionCount) const
 
 QString ContestsPageState::applied()
 {
-    return QStringLiteral("Ariza yuborildi");
+    return QCoreApplication::translate("ContestsPageState", "Ariza yuborildi");
 }
 
 void ContestsPageState::reload()

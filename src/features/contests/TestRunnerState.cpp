@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 
 #include <algorithm>
+#include <QCoreApplication>
 
 namespace {
 
@@ -55,12 +56,12 @@ void TestRunnerState::setClock(Clock clock)
 
 QString TestRunnerState::positionText() const
 {
-    return QStringLiteral("Savol %1 / %2").arg(m_position + 1).arg(count());
+    return QCoreApplication::translate("TestRunnerState", "Savol %1 / %2").arg(m_position + 1).arg(count());
 }
 
 QString TestRunnerState::mainLabel() const
 {
-    return isLast() ? QStringLiteral("Yakunlash") : QStringLiteral("Keyingi");
+    return isLast() ? QCoreApplication::translate("TestRunnerState", "Yakunlash") : QCoreApplication::translate("TestRunnerState", "Keyingi");
 }
 
 bool TestRunnerState::mainEnabled() const
@@ -88,27 +89,29 @@ QString TestRunnerState::finishingText() const
 {
     if (finishFailed())
         return m_finishError;
-    return m_awaitingAnswers ? QStringLiteral("Javoblar yuborilmoqda…")
-                             : QStringLiteral("Natija hisoblanmoqda…");
+    return m_awaitingAnswers ? QCoreApplication::translate("TestRunnerState", "Javoblar yuborilmoqda…")
+                             : QCoreApplication::translate("TestRunnerState", "Natija hisoblanmoqda…");
 }
 
 QString TestRunnerState::waitingText() const
 {
     const QString count =
-        QStringLiteral("Yuborilishi kutilayotgan javoblar: %1").arg(waitingAnswers());
+        QCoreApplication::translate("TestRunnerState", "Yuborilishi kutilayotgan javoblar: %1").arg(waitingAnswers());
     if (!deliveryTrouble())
         return count;
-    return QStringLiteral("Server bilan aloqa yo'q, qayta urinilmoqda.\n") + count;
+    return QCoreApplication::translate("TestRunnerState", "Server bilan aloqa yo'q, qayta urinilmoqda.\n%1")
+        .arg(count);
 }
 
 QString TestRunnerState::exitText() const
 {
-    const QString text = QStringLiteral("Chiqsangiz javoblaringiz saqlanmasligi mumkin.");
+    const QString text = QCoreApplication::translate("TestRunnerState", "Chiqsangiz javoblaringiz saqlanmasligi mumkin.");
     if (waitingAnswers() == 0)
         return text;
-    return text + QStringLiteral("\n\n%1 ta javob hali serverga yetib bormagan — chiqsangiz, "
-                                 "ular yo'qoladi.")
-                      .arg(waitingAnswers());
+    return text + QCoreApplication::translate("TestRunnerState",
+                                              "\n\n%n ta javob hali serverga yetib bormagan — "
+                                              "chiqsangiz, ular yo'qoladi.",
+                                              nullptr, waitingAnswers());
 }
 
 QString TestRunnerState::clockText(int seconds)

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <QCoreApplication>
 
 namespace DashboardLook {
 
@@ -54,7 +55,7 @@ DashboardResultTile resultTile(const SessionSummary &session)
     tile.id = session.id;
     tile.letter = gradeLetter(session.grade);
     tile.color = session.grade ? gradeColor(session.grade) : Palette::slate400;
-    tile.title = session.grade_label.value_or(QStringLiteral("Natija"));
+    tile.title = session.grade_label.value_or(QCoreApplication::translate("DashboardLook", "Natija"));
     tile.subtitle = session.finished_at.value_or(QString());
     tile.percentText = session.percentage ? wholeNumber(*session.percentage) + QLatin1Char('%')
                                           : QString();

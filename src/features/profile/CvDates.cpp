@@ -1,5 +1,7 @@
 #include "CvDates.h"
 
+#include "core/utils/DateText.h"
+
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -63,11 +65,7 @@ QString stored(const QDate &date)
 
 QString monthTitle(int year, int month)
 {
-    QString name = QLocale(QLocale::Uzbek, QLocale::LatinScript, QLocale::Uzbekistan)
-                       .standaloneMonthName(month, QLocale::LongFormat);
-    if (!name.isEmpty())
-        name[0] = name[0].toUpper();
-    return name + QLatin1Char(' ') + QString::number(year);
+    return DateText::monthTitle(year, month);
 }
 
 } // namespace CvDates

@@ -1,5 +1,7 @@
 #include "ProfileEditFormState.h"
 
+#include "core/utils/DateText.h"
+
 #include "CvDates.h"
 
 #include "app/RepositoryScope.h"
@@ -413,11 +415,7 @@ QVariantList ProfileEditFormState::monthCells(int year, int month)
 
 QStringList ProfileEditFormState::weekDayNames()
 {
-    const QLocale uz(QLocale::Uzbek, QLocale::LatinScript, QLocale::Uzbekistan);
-    QStringList names;
-    for (int day = Qt::Monday; day <= Qt::Sunday; ++day)
-        names.append(uz.standaloneDayName(day, QLocale::ShortFormat));
-    return names;
+    return DateText::weekDayNames();
 }
 
 QVariantMap ProfileEditFormState::moveDate(int year, int month, int day, int days, int months)

@@ -17,6 +17,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <QCoro/QCoroTask>
+#include <QCoreApplication>
 
 class RepositoryHandle;
 
@@ -137,18 +138,18 @@ public:
     // Sends the chosen file as a diploma of this type.
     Q_INVOKABLE void uploadFile(const QString &type, const QUrl &file);
 
-    static QString required() { return QStringLiteral("Majburiy"); }
-    static QString badDate() { return QStringLiteral("Sanani kun.oy.yil ko'rinishida kiriting (1950–2040)"); }
-    static QString savedDraft() { return QStringLiteral("Saqlandi (qoralama)"); }
-    static QString submitted() { return QStringLiteral("Profil tasdiqlashga yuborildi"); }
-    static QString enhanced() { return QStringLiteral("AI matnni yangiladi"); }
-    static QString notEnhanced() { return QStringLiteral("AI yangi matn qaytarmadi"); }
+    static QString required() { return QCoreApplication::translate("ProfileEditFormState", "Majburiy"); }
+    static QString badDate() { return QCoreApplication::translate("ProfileEditFormState", "Sanani kun.oy.yil ko'rinishida kiriting (1950–2040)"); }
+    static QString savedDraft() { return QCoreApplication::translate("ProfileEditFormState", "Saqlandi (qoralama)"); }
+    static QString submitted() { return QCoreApplication::translate("ProfileEditFormState", "Profil tasdiqlashga yuborildi"); }
+    static QString enhanced() { return QCoreApplication::translate("ProfileEditFormState", "AI matnni yangiladi"); }
+    static QString notEnhanced() { return QCoreApplication::translate("ProfileEditFormState", "AI yangi matn qaytarmadi"); }
     // A field edited while the rewrite ran keeps the user's text.
-    static QString typedKept() { return QStringLiteral("Siz o'zgartirgan matn saqlab qolindi, AI matni qo'yilmadi"); }
+    static QString typedKept() { return QCoreApplication::translate("ProfileEditFormState", "Siz o'zgartirgan matn saqlab qolindi, AI matni qo'yilmadi"); }
     // Added to the save's message when edits came in while it ran.
-    static QString laterEditsKept() { return QStringLiteral("Saqlash paytidagi o'zgarishlar hali saqlanmadi"); }
-    static QString uploaded() { return QStringLiteral("Diplom yuklandi"); }
-    static QString unreadable() { return QStringLiteral("Faylni o'qib bo'lmadi"); }
+    static QString laterEditsKept() { return QCoreApplication::translate("ProfileEditFormState", "Saqlash paytidagi o'zgarishlar hali saqlanmadi"); }
+    static QString uploaded() { return QCoreApplication::translate("ProfileEditFormState", "Diplom yuklandi"); }
+    static QString unreadable() { return QCoreApplication::translate("ProfileEditFormState", "Faylni o'qib bo'lmadi"); }
 
 Q_SIGNALS:
     void repositoryChanged();

@@ -3,6 +3,7 @@
 #include "app/RepositoryScope.h"
 #include "core/utils/ProfileStatusLook.h"
 #include "data/repositories/ZelvaroRepository.h"
+#include <QCoreApplication>
 
 namespace {
 
@@ -19,7 +20,7 @@ ProfilePageState::ProfilePageState(QObject *parent) : QObject(parent) {}
 
 QString ProfilePageState::versionCaption()
 {
-    return QStringLiteral("Zelvaro · versiya 1.0.0");
+    return QCoreApplication::translate("ProfilePageState", "Zelvaro · versiya 1.0.0");
 }
 
 void ProfilePageState::setRepository(RepositoryHandle *repository)
@@ -51,14 +52,14 @@ QVariantMap ProfilePageState::summaryOf(const AuthUser &user)
         {QStringLiteral("position"), orDash(user.position)},
         {QStringLiteral("avatar"), Json::toVariant(user.avatar_url)},
         {QStringLiteral("status"), int(user.profile_status)},
-        {QStringLiteral("statusText"), QStringLiteral("Profil: ") + look.label},
+        {QStringLiteral("statusText"), QCoreApplication::translate("ProfilePageState", "Profil: %1").arg(look.label)},
         {QStringLiteral("statusAction"),
-         approved ? QStringLiteral("Ko'rish") : QStringLiteral("To'ldirish")},
+         approved ? QCoreApplication::translate("ProfilePageState", "Ko'rish") : QCoreApplication::translate("ProfilePageState", "To'ldirish")},
         {QStringLiteral("email"), user.email},
         {QStringLiteral("phone"), orDash(user.phone)},
         {QStringLiteral("organization"), user.organization ? user.organization->name : dash},
-        {QStringLiteral("faceId"), user.face_id.registered ? QStringLiteral("Ro'yxatdan o'tgan")
-                                                           : QStringLiteral("Yo'q")},
+        {QStringLiteral("faceId"), user.face_id.registered ? QCoreApplication::translate("ProfilePageState", "Ro'yxatdan o'tgan")
+                                                           : QCoreApplication::translate("ProfilePageState", "Yo'q")},
     };
 }
 

@@ -5,6 +5,7 @@
 #include "core/widgets/Messages.h"
 #include "data/api/ApiException.h"
 #include "data/repositories/ZelvaroRepository.h"
+#include <QCoreApplication>
 
 namespace {
 
@@ -46,13 +47,13 @@ void RecordPageState::reload()
 QVariantList RecordPageState::rowsOf(const PersonnelRecord &record)
 {
     QVariantList rows;
-    rows.append(row(QStringLiteral("F.I.O."), record.full_name));
-    addIf(rows, QStringLiteral("Tug'ilgan sana"), record.birth_date);
-    addIf(rows, QStringLiteral("Lavozim"), record.current_position);
-    addIf(rows, QStringLiteral("Lavozimda (dan)"), record.position_since);
+    rows.append(row(QCoreApplication::translate("RecordPageState", "F.I.O."), record.full_name));
+    addIf(rows, QCoreApplication::translate("RecordPageState", "Tug'ilgan sana"), record.birth_date);
+    addIf(rows, QCoreApplication::translate("RecordPageState", "Lavozim"), record.current_position);
+    addIf(rows, QCoreApplication::translate("RecordPageState", "Lavozimda (dan)"), record.position_since);
     if (record.organization)
-        rows.append(row(QStringLiteral("Tashkilot"), record.organization->name));
-    addIf(rows, QStringLiteral("Yashash joyi"), record.residence);
+        rows.append(row(QCoreApplication::translate("RecordPageState", "Tashkilot"), record.organization->name));
+    addIf(rows, QCoreApplication::translate("RecordPageState", "Yashash joyi"), record.residence);
     for (const auto &[name, value] : record.extra)
         rows.append(row(name, value));
     return rows;
@@ -60,26 +61,26 @@ QVariantList RecordPageState::rowsOf(const PersonnelRecord &record)
 
 QVariantMap RecordPageState::bannerOf(const PendingChange &change)
 {
-    QString title = QStringLiteral("Taklif ko'rib chiqilmoqda");
+    QString title = QCoreApplication::translate("RecordPageState", "Taklif ko'rib chiqilmoqda");
     QColor tone = Palette::warning;
     if (change.status == u"rejected") {
-        title = QStringLiteral("Taklif rad etildi");
+        title = QCoreApplication::translate("RecordPageState", "Taklif rad etildi");
         tone = Palette::danger;
     } else if (change.status == u"approved") {
-        title = QStringLiteral("Taklif tasdiqlandi");
+        title = QCoreApplication::translate("RecordPageState", "Taklif tasdiqlandi");
         tone = Palette::success;
     }
     QString reason;
     if (change.status == u"rejected" && change.rejection_reason &&
         !change.rejection_reason->isEmpty())
-        reason = QStringLiteral("Sabab: ") + *change.rejection_reason;
+        reason = QCoreApplication::translate("RecordPageState", "Sabab: %1").arg(*change.rejection_reason);
     return {
         {QStringLiteral("title"), title},
         {QStringLiteral("tone"), tone},
         {QStringLiteral("canWithdraw"), change.status == u"pending"},
         {QStringLiteral("changes"), change.changes.isEmpty()
                                         ? QString()
-                                        : QStringLiteral("O'zgartirilgan: ") + change.changes},
+                                        : QCoreApplication::translate("RecordPageState", "O'zgartirilgan: %1").arg(change.changes)},
         {QStringLiteral("reason"), reason},
     };
 }
@@ -92,7 +93,7 @@ QVariantMap RecordPageState::viewOf(const RecordData &data)
         {QStringLiteral("empty"), false},
         {QStringLiteral("rows"), rowsOf(*data.record)},
         {QStringLiteral("updated"), data.record->updated_at
-                                        ? QStringLiteral("Yangilangan: ") + *data.record->updated_at
+                                        ? QCoreApplication::translate("RecordPageState", "Yangilangan: %1").arg(*data.record->updated_at)
                                         : QString()},
         {QStringLiteral("hasBanner"), data.pending_change.has_value()},
         {QStringLiteral("canPropose"),

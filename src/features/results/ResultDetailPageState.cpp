@@ -6,6 +6,7 @@
 #include "core/widgets/Messages.h"
 #include "data/api/ApiException.h"
 #include "data/repositories/ZelvaroRepository.h"
+#include <QCoreApplication>
 
 namespace {
 
@@ -79,12 +80,12 @@ QVariantMap ResultDetailPageState::blankAnalysis()
 
 QString ResultDetailPageState::tooShort()
 {
-    return QStringLiteral("Kamida 10 belgi kiriting");
+    return QCoreApplication::translate("ResultDetailPageState", "Kamida 10 belgi kiriting");
 }
 
 QString ResultDetailPageState::objectionSent()
 {
-    return QStringLiteral("E'tirozingiz yuborildi");
+    return QCoreApplication::translate("ResultDetailPageState", "E'tirozingiz yuborildi");
 }
 
 int ResultDetailPageState::reasonLength(const QString &reason)

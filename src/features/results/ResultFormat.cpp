@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <QCoreApplication>
 
 namespace ResultFormat {
 
@@ -58,7 +59,7 @@ QString cardSubtitle(const SessionSummary &s)
     if (s.finished_at)
         parts.append(*s.finished_at);
     if (s.answers_count)
-        parts.append(correctOfTotal(s) + QStringLiteral(" to'g'ri"));
+        parts.append(QCoreApplication::translate("ResultFormat", "%1 to'g'ri").arg(correctOfTotal(s)));
     return parts.join(QStringLiteral(" · "));
 }
 
@@ -103,12 +104,12 @@ QString oralScore(const OralAnswer &a)
 
 QString objectionBadge(const QString &status)
 {
-    return QStringLiteral("E'tiroz yuborilgan — holat: ") + status;
+    return QCoreApplication::translate("ResultFormat", "E'tiroz yuborilgan — holat: %1").arg(status);
 }
 
 QVariantMap card(const SessionSummary &s)
 {
-    const QString title = s.grade_label.value_or(QStringLiteral("Natija"));
+    const QString title = s.grade_label.value_or(QCoreApplication::translate("ResultFormat", "Natija"));
     const QString value = percent(s.percentage);
     return {{QStringLiteral("id"), s.id},
             {QStringLiteral("letter"), gradeLetter(s.grade)},
@@ -137,7 +138,7 @@ QVariantMap detail(const ResultDetail &d)
     for (const OralAnswer &a : d.oralAnswers) {
         const QString feedback = a.content_feedback.value_or(QString());
         orals.append(QVariantMap{{QStringLiteral("title"),
-                                  a.indicator.value_or(QStringLiteral("Og'zaki savol"))},
+                                  a.indicator.value_or(QCoreApplication::translate("ResultFormat", "Og'zaki savol"))},
                                  {QStringLiteral("score"), oralScore(a)},
                                  {QStringLiteral("question"), a.question_text},
                                  {QStringLiteral("feedback"), feedback},
@@ -156,15 +157,15 @@ QVariantMap detail(const ResultDetail &d)
          QVariantList{
              metric(b.percentile ? QString::number(*b.percentile) + QLatin1Char('%')
                                  : QStringLiteral("—"),
-                    QStringLiteral("Nomzodlardan yuqori"), Palette::success),
-             metric(whole(b.average), QStringLiteral("O'rtacha ball"), Palette::primary),
-             metric(QString::number(b.participants), QStringLiteral("Ishtirokchi"),
+                    QCoreApplication::translate("ResultFormat", "Nomzodlardan yuqori"), Palette::success),
+             metric(whole(b.average), QCoreApplication::translate("ResultFormat", "O'rtacha ball"), Palette::primary),
+             metric(QString::number(b.participants), QCoreApplication::translate("ResultFormat", "Ishtirokchi"),
                     Palette::teal)}},
         {QStringLiteral("answers"),
          QVariantList{
-             metric(correctOfTotal(s), QStringLiteral("To'g'ri javob"), Palette::success),
-             metric(whole(s.interview_score), QStringLiteral("Suhbat bali"), Palette::primary),
-             metric(QString::number(s.camera_violations), QStringLiteral("Kamera buzilishi"),
+             metric(correctOfTotal(s), QCoreApplication::translate("ResultFormat", "To'g'ri javob"), Palette::success),
+             metric(whole(s.interview_score), QCoreApplication::translate("ResultFormat", "Suhbat bali"), Palette::primary),
+             metric(QString::number(s.camera_violations), QCoreApplication::translate("ResultFormat", "Kamera buzilishi"),
                     cameraColor(s.camera_violations))}},
         {QStringLiteral("indicators"), indicators},
         {QStringLiteral("orals"), orals},
@@ -177,20 +178,20 @@ QVariantMap analysis(const AiAnalysis &a)
 {
     QVariantList sections;
     if (!a.strengths.isEmpty())
-        sections.append(section(QStringLiteral("Kuchli tomonlar"), QStringLiteral("thumb_up"),
+        sections.append(section(QCoreApplication::translate("ResultFormat", "Kuchli tomonlar"), QStringLiteral("thumb_up"),
                                 Palette::success, a.strengths));
     if (!a.focus_areas.isEmpty()) {
         QStringList lines;
         for (const FocusArea &f : a.focus_areas)
             lines.append(f.line());
-        sections.append(section(QStringLiteral("E'tibor qaratish kerak"),
+        sections.append(section(QCoreApplication::translate("ResultFormat", "E'tibor qaratish kerak"),
                                 QStringLiteral("center_focus_strong"), Palette::warning, lines));
     }
     if (!a.monthly_plan.isEmpty())
-        sections.append(section(QStringLiteral("Oylik reja"), QStringLiteral("calendar_month"),
+        sections.append(section(QCoreApplication::translate("ResultFormat", "Oylik reja"), QStringLiteral("calendar_month"),
                                 Palette::primary, a.monthly_plan));
     if (!a.resources.isEmpty())
-        sections.append(section(QStringLiteral("Manbalar"), QStringLiteral("menu_book"),
+        sections.append(section(QCoreApplication::translate("ResultFormat", "Manbalar"), QStringLiteral("menu_book"),
                                 Palette::teal, a.resources));
     return {{QStringLiteral("strategy"), a.strategy}, {QStringLiteral("sections"), sections}};
 }

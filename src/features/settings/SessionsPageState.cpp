@@ -4,6 +4,7 @@
 #include "data/repositories/ZelvaroRepository.h"
 
 #include <QVariantMap>
+#include <QCoreApplication>
 
 SessionsPageState::SessionsPageState(QObject *parent) : QObject(parent) {}
 
@@ -19,7 +20,8 @@ void SessionsPageState::setRepository(RepositoryHandle *repository)
 
 QString SessionsPageState::revokeQuestion(const QString &deviceName)
 {
-    return QLatin1Char('"') + deviceName + QStringLiteral("\" qurilmasidan chiqasizmi?");
+    return QCoreApplication::translate("SessionsPageState", "\"%1\" qurilmasidan chiqasizmi?")
+        .arg(deviceName);
 }
 
 QVariantList SessionsPageState::tilesOf(const QList<DeviceSession> &sessions)

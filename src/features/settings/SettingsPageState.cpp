@@ -10,9 +10,12 @@
 #include "data/api/ApiException.h"
 #include "data/repositories/ZelvaroRepository.h"
 
+#include "core/utils/UiLanguage.h"
+
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QVariantMap>
+#include <QCoreApplication>
 
 SettingsPageState::SettingsPageState(QObject *parent)
     : QObject(parent),
@@ -22,6 +25,10 @@ SettingsPageState::SettingsPageState(QObject *parent)
 {
     connect(&AppConfigStore::instance(), &AppConfigStore::configChanged, this,
             &SettingsPageState::configChanged);
+    connect(&UiLanguage::instance(), &UiLanguage::changed, this, [this] {
+        Q_EMIT configChanged();
+        Q_EMIT textsChanged();
+    });
 }
 
 void SettingsPageState::setRepository(RepositoryHandle *repository)
@@ -65,8 +72,8 @@ void SettingsPageState::setDeleting(bool deleting)
 QString SettingsPageState::pushSubtitle() const
 {
     const std::optional<AppConfigData> config = m_config();
-    return config && config->push_enabled ? QStringLiteral("Bu qurilmada yoqish")
-                                          : QStringLiteral("Server tomonidan o'chirilgan");
+    return config && config->push_enabled ? QCoreApplication::translate("SettingsPageState", "Bu qurilmada yoqish")
+                                          : QCoreApplication::translate("SettingsPageState", "Server tomonidan o'chirilgan");
 }
 
 QString SettingsPageState::supportEmail() const
@@ -77,7 +84,7 @@ QString SettingsPageState::supportEmail() const
 
 QString SettingsPageState::versionCaption()
 {
-    return QStringLiteral("Zelvaro · versiya 1.0.0");
+    return QCoreApplication::translate("SettingsPageState", "Zelvaro · versiya 1.0.0");
 }
 
 QVariantList SettingsPageState::themeOptions()
@@ -88,11 +95,11 @@ QVariantList SettingsPageState::themeOptions()
                            {QStringLiteral("icon"), icon}};
     };
     return {
-        option(ThemeController::Mode::system, QStringLiteral("Tizim bo'yicha"),
+        option(ThemeController::Mode::system, QCoreApplication::translate("SettingsPageState", "Tizim bo'yicha"),
                QStringLiteral("brightness_auto")),
-        option(ThemeController::Mode::light, QStringLiteral("Yorug' (light)"),
+        option(ThemeController::Mode::light, QCoreApplication::translate("SettingsPageState", "Yorug' (light)"),
                QStringLiteral("light_mode")),
-        option(ThemeController::Mode::dark, QStringLiteral("Qorong'i (dark)"),
+        option(ThemeController::Mode::dark, QCoreApplication::translate("SettingsPageState", "Qorong'i (dark)"),
                QStringLiteral("dark_mode")),
     };
 }

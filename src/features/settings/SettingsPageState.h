@@ -31,9 +31,9 @@ class SettingsPageState : public QObject
     Q_PROPERTY(QString pushSubtitle READ pushSubtitle NOTIFY configChanged)
     // Empty when the configuration names none.
     Q_PROPERTY(QString supportEmail READ supportEmail NOTIFY configChanged)
-    Q_PROPERTY(QString versionCaption READ versionCaption CONSTANT)
+    Q_PROPERTY(QString versionCaption READ versionCaption NOTIFY textsChanged)
     // {mode, label, icon} of the three theme lines, mode as ThemeController's.
-    Q_PROPERTY(QVariantList themeOptions READ themeOptions CONSTANT)
+    Q_PROPERTY(QVariantList themeOptions READ themeOptions NOTIFY textsChanged)
 
 public:
     using ConfigSource = std::function<std::optional<AppConfigData>()>;
@@ -73,6 +73,8 @@ public:
 
 Q_SIGNALS:
     void repositoryChanged();
+    // The captions composed here, in a new language.
+    void textsChanged();
     void pushOnChanged();
     void emailOnChanged();
     void pushBusyChanged();

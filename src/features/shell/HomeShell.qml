@@ -176,7 +176,7 @@ Item {
             objectName: "bottomNav"
             Layout.fillWidth: true
             selectedIndex: pageState.currentIndex
-            items: pageState.items
+            items: pageState.navItems
             shortcutsEnabled: shell.onTop && !UpdateGate.required
             onSelected: index => pageState.select(index)
         }

@@ -1,7 +1,9 @@
 #include "HomeShellState.h"
 
 #include "app/RouteTable.h"
+#include "core/utils/UiLanguage.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 QUrl NavItem::source() const
@@ -10,15 +12,26 @@ QUrl NavItem::source() const
     return QFile::exists(QLatin1Char(':') + url.path()) ? url : QUrl();
 }
 
+QString NavItem::shownLabel() const
+{
+    return QCoreApplication::translate("HomeShellState", label.toUtf8().constData());
+}
+
+HomeShellState::HomeShellState(QObject *parent) : QObject(parent)
+{
+    connect(&UiLanguage::instance(), &UiLanguage::changed, this,
+            &HomeShellState::navItemsChanged);
+}
+
 const QList<NavItem> &HomeShellState::items()
 {
     static const QList<NavItem> list{
-        {QStringLiteral("Asosiy"), QStringLiteral("grid_view"), QStringLiteral("DashboardPage")},
-        {QStringLiteral("Davomat"), QStringLiteral("fingerprint"), QStringLiteral("AttendancePage")},
-        {QStringLiteral("Tanlovlar"), QStringLiteral("emoji_events"), QStringLiteral("ContestsPage")},
-        {QStringLiteral("Sertifikat"), QStringLiteral("workspace_premium"),
+        {QString::fromUtf8(QT_TRANSLATE_NOOP("HomeShellState", "Asosiy")), QStringLiteral("grid_view"), QStringLiteral("DashboardPage")},
+        {QString::fromUtf8(QT_TRANSLATE_NOOP("HomeShellState", "Davomat")), QStringLiteral("fingerprint"), QStringLiteral("AttendancePage")},
+        {QString::fromUtf8(QT_TRANSLATE_NOOP("HomeShellState", "Tanlovlar")), QStringLiteral("emoji_events"), QStringLiteral("ContestsPage")},
+        {QString::fromUtf8(QT_TRANSLATE_NOOP("HomeShellState", "Sertifikat")), QStringLiteral("workspace_premium"),
          QStringLiteral("CertificatesPage")},
-        {QStringLiteral("Profil"), QStringLiteral("person"), QStringLiteral("ProfilePage")},
+        {QString::fromUtf8(QT_TRANSLATE_NOOP("HomeShellState", "Profil")), QStringLiteral("person"), QStringLiteral("ProfilePage")},
     };
     return list;
 }

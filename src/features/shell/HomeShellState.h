@@ -11,17 +11,18 @@
 struct NavItem
 {
     Q_GADGET
-    Q_PROPERTY(QString label MEMBER label CONSTANT)
+    Q_PROPERTY(QString label READ shownLabel CONSTANT)
     Q_PROPERTY(QString icon MEMBER icon CONSTANT)
     Q_PROPERTY(QString screen MEMBER screen CONSTANT)
     Q_PROPERTY(QUrl source READ source CONSTANT)
 public:
-    QString label;
+    QString label; // Uzbek, translated when read
     QString icon;   // Material icon name
     QString screen; // QML type of the tab screen
     // The tab screen's file once it is part of the module; empty until then,
     // and the slot stays empty.
     QUrl source() const;
+    QString shownLabel() const;
 };
 
 // The home shell: the five tabs and which of them is shown. It starts on the
@@ -31,10 +32,13 @@ class HomeShellState : public QObject
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int currentIndex READ currentIndex NOTIFY currentIndexChanged)
+    // The tab screens stay for the shell's life; the bar's buttons are made
+    // again in a new language.
     Q_PROPERTY(QVariantList items READ itemValues CONSTANT)
+    Q_PROPERTY(QVariantList navItems READ itemValues NOTIFY navItemsChanged)
 
 public:
-    using QObject::QObject;
+    explicit HomeShellState(QObject *parent = nullptr);
 
     static const QList<NavItem> &items();
     QVariantList itemValues() const;
@@ -45,6 +49,7 @@ public:
 
 Q_SIGNALS:
     void currentIndexChanged();
+    void navItemsChanged();
 
 private:
     int m_currentIndex = 0;
