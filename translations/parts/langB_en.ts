@@ -528,7 +528,7 @@
     <message>
         <location line="+16"/>
         <source>Og&apos;zaki javoblar</source>
-        <translation>Spoken answers</translation>
+        <translation>Oral answers</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -746,7 +746,7 @@
     <message>
         <location line="+118"/>
         <source>Og&apos;zaki javob</source>
-        <translation>Spoken answer</translation>
+        <translation>Oral answer</translation>
     </message>
     <message>
         <location line="+8"/>
