@@ -55,7 +55,8 @@ FocusScope {
             border.width: 1
             border.color: AppTheme.borderLight
             Accessible.role: Accessible.StaticText
-            Accessible.name: "yozmoqda…"
+            //: the assistant is typing an answer
+            Accessible.name: qsTr("yozmoqda…")
 
             Repeater {
                 model: 3
@@ -105,7 +106,7 @@ FocusScope {
                 spacing: 0
 
                 Text {
-                    text: "AI yordamchi"
+                    text: qsTr("AI yordamchi")
                     textFormat: Text.PlainText
                     font.family: AppTheme.fontFamily
                     font.pixelSize: 16
@@ -223,7 +224,7 @@ FocusScope {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        placeholder: "Savolingizni yozing…"
+        placeholder: qsTr("Savolingizni yozing…")
         text: pageState.draft
         busy: pageState.busy
         onTextEdited: text => pageState.draft = text

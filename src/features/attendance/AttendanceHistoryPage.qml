@@ -24,7 +24,7 @@ FocusScope {
 
         TopBar {
             Layout.fillWidth: true
-            title: "Davomat tarixi"
+            title: qsTr("Davomat tarixi")
         }
 
         AsyncView {
@@ -42,7 +42,7 @@ FocusScope {
                         width: Math.min(parent.width, 480)
                         visible: pageState.days.length === 0
                         icon: "event_busy"
-                        title: "Tarix bo'sh"
+                        title: qsTr("Tarix bo'sh")
                     }
 
                     ListView {

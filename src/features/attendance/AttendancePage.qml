@@ -53,7 +53,7 @@ FocusScope {
         required property bool registered
 
         objectName: "facePill"
-        text: registered ? "Face ID faol" : "Face ID sozlanmagan"
+        text: registered ? qsTr("Face ID faol") : qsTr("Face ID sozlanmagan")
         enabled: !registered
         focusPolicy: registered ? Qt.NoFocus : Qt.StrongFocus
         Accessible.role: Accessible.Button
@@ -201,7 +201,7 @@ FocusScope {
                 spacing: 8
 
                 TimeBlock {
-                    caption: "Kirish"
+                    caption: qsTr("Kirish", "time of the check-in")
                     value: card.pageState.checkInText
                 }
                 Rectangle {
@@ -210,11 +210,11 @@ FocusScope {
                     color: AppTheme.tint(AppTheme.white, 0.3)
                 }
                 TimeBlock {
-                    caption: "Chiqish"
+                    caption: qsTr("Chiqish", "time of the check-out")
                     value: card.pageState.checkOutText
                 }
                 TimeBlock {
-                    caption: "Holat"
+                    caption: qsTr("Holat", "today's attendance status")
                     value: card.pageState.statusText
                 }
             }
@@ -256,7 +256,7 @@ FocusScope {
 
         TopBar {
             Layout.fillWidth: true
-            title: "Davomat"
+            title: qsTr("Davomat")
             backArrow: false
 
             T.Button {
@@ -267,7 +267,7 @@ FocusScope {
                 anchors.verticalCenter: parent.verticalCenter
                 width: 48
                 height: 48
-                Accessible.name: "Davomat tarixi"
+                Accessible.name: qsTr("Davomat tarixi")
                 onClicked: Navigator.open("/attendance-history")
                 Accessible.onPressAction: historyButton.clicked()
                 Keys.onReturnPressed: historyButton.clicked()
@@ -332,7 +332,7 @@ FocusScope {
 
                             SectionHeader {
                                 Layout.bottomMargin: -8
-                                title: "So'nggi kunlar"
+                                title: qsTr("So'nggi kunlar")
                             }
                             Repeater {
                                 objectName: "recentDays"

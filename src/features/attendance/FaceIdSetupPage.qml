@@ -76,7 +76,7 @@ FocusScope {
 
         TopBar {
             Layout.fillWidth: true
-            title: "Face ID sozlash"
+            title: qsTr("Face ID sozlash")
         }
 
         Flickable {
@@ -116,7 +116,7 @@ FocusScope {
                     role: AppTheme.HeadlineSmall
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
-                    text: "Yuzingizni ro'yxatdan o'tkazing"
+                    text: qsTr("Yuzingizni ro'yxatdan o'tkazing")
                 }
                 Item { implicitHeight: 10 }
                 AppText {
@@ -124,7 +124,7 @@ FocusScope {
                     role: AppTheme.BodyMedium
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
-                    text: "Davomat uchun yuz tasdiqlash yoqilgan. Kameraga qarab, ko'rsatmalarga amal qiling. Yuzingiz faqat shu qurilmada tasdiqlash uchun ishlatiladi."
+                    text: qsTr("Davomat uchun yuz tasdiqlash yoqilgan. Kameraga qarab, ko'rsatmalarga amal qiling. Yuzingiz faqat shu qurilmada tasdiqlash uchun ishlatiladi.")
                 }
                 Item { implicitHeight: 24 }
                 ColumnLayout {
@@ -133,15 +133,15 @@ FocusScope {
 
                     Tip {
                         icon: "light_mode"
-                        text: "Yorug' joyda turing"
+                        text: qsTr("Yorug' joyda turing")
                     }
                     Tip {
                         icon: "center_focus_strong"
-                        text: "Yuzni doira markaziga joylang"
+                        text: qsTr("Yuzni doira markaziga joylang")
                     }
                     Tip {
                         icon: "visibility"
-                        text: "To'g'ridan-to'g'ri kameraga qarang"
+                        text: qsTr("To'g'ridan-to'g'ri kameraga qarang")
                     }
                 }
                 Item { implicitHeight: 28 }
@@ -211,13 +211,13 @@ FocusScope {
     AppDialog {
         id: scannerDialog
         objectName: "scannerDialog"
-        title: "Kamera skaneri kerak"
+        title: qsTr("Kamera skaneri kerak")
 
         actions: [
             TextButton {
                 id: understoodButton
                 objectName: "understoodButton"
-                text: "Tushunarli"
+                text: qsTr("Tushunarli")
                 Accessible.name: text
                 onClicked: scannerDialog.close()
                 Keys.onReturnPressed: understoodButton.clicked()

@@ -36,7 +36,7 @@ AppCard {
                 Layout.fillWidth: true
                 role: AppTheme.TitleMedium
                 elide: Text.ElideRight
-                text: "Oylik taqsimot"
+                text: qsTr("Oylik taqsimot")
             }
             Text {
                 objectName: "monthTotal"

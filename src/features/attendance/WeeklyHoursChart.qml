@@ -58,7 +58,7 @@ AppCard {
                 Layout.fillWidth: true
                 role: AppTheme.TitleMedium
                 elide: Text.ElideRight
-                text: "Ishlangan soat"
+                text: qsTr("Ishlangan soat")
             }
             Text {
                 objectName: "weeklyAverage"

@@ -51,7 +51,7 @@ FocusScope {
         id: topBar
         objectName: "topBar"
         width: parent.width
-        title: "Parolni o'zgartirish"
+        title: qsTr("Parolni o'zgartirish")
         backArrow: !page.forced
     }
 
@@ -103,7 +103,7 @@ FocusScope {
                         role: AppTheme.BodyMedium
                         color: AppTheme.text
                         wrapMode: Text.Wrap
-                        text: "Davom etishdan oldin vaqtinchalik parolni yangisiga almashtiring."
+                        text: qsTr("Davom etishdan oldin vaqtinchalik parolni yangisiga almashtiring.")
                     }
                 }
             }
@@ -116,7 +116,7 @@ FocusScope {
                 id: currentField
                 focus: true
                 objectName: "currentField"
-                label: "Joriy parol"
+                label: qsTr("Joriy parol")
                 onTextChanged: pageState.currentPassword = text
                 onAccepted: newField.forceActiveFocus()
             }
@@ -124,7 +124,7 @@ FocusScope {
             PwField {
                 id: newField
                 objectName: "newField"
-                label: "Yangi parol"
+                label: qsTr("Yangi parol")
                 onTextChanged: pageState.newPassword = text
                 onAccepted: confirmField.forceActiveFocus()
             }
@@ -132,7 +132,7 @@ FocusScope {
             PwField {
                 id: confirmField
                 objectName: "confirmField"
-                label: "Yangi parolni tasdiqlang"
+                label: qsTr("Yangi parolni tasdiqlang")
                 onTextChanged: pageState.confirmation = text
                 onAccepted: page.save()
             }
@@ -157,7 +157,7 @@ FocusScope {
             FilledButton {
                 id: saveButton
                 objectName: "saveButton"
-                text: "Saqlash"
+                text: qsTr("Saqlash")
                 Accessible.name: text
                 busy: pageState.busy
                 onClicked: page.save()

@@ -87,7 +87,7 @@ FocusScope {
             TextButton {
                 id: cancelButton
                 objectName: "dialogCancel"
-                text: "Bekor qilish"
+                text: qsTr("Bekor qilish")
                 Accessible.name: text
                 onClicked: dialog.reject()
                 Keys.onReturnPressed: cancelButton.clicked()
@@ -115,7 +115,7 @@ FocusScope {
         }
         AppText {
             role: AppTheme.BodySmall
-            text: "yoki"
+            text: qsTr("yoki")
         }
         Rectangle {
             Layout.fillWidth: true
@@ -178,18 +178,18 @@ FocusScope {
                 Layout.fillWidth: true
                 role: AppTheme.HeadlineMedium
                 wrapMode: Text.Wrap
-                text: "Xush kelibsiz 👋"
+                text: qsTr("Xush kelibsiz 👋")
             }
             Item { implicitHeight: 6 }
             AppText {
                 Layout.fillWidth: true
                 role: AppTheme.BodyMedium
                 wrapMode: Text.Wrap
-                text: "Davom etish uchun hisobingizga kiring"
+                text: qsTr("Davom etish uchun hisobingizga kiring")
             }
             Item { implicitHeight: 32 }
 
-            FieldLabel { text: "Login yoki email" }
+            FieldLabel { text: qsTr("Login yoki email") }
             Item { implicitHeight: 8 }
             AppTextField {
                 id: loginField
@@ -198,21 +198,21 @@ FocusScope {
                 Layout.fillWidth: true
                 leadingIcon: "person_outline"
                 placeholderText: pageState.loginHint
-                Accessible.name: "Login yoki email"
+                Accessible.name: qsTr("Login yoki email")
                 onTextChanged: pageState.login = text
                 onAccepted: passwordField.forceActiveFocus()
             }
             Item { implicitHeight: 16 }
 
-            FieldLabel { text: "Parol" }
+            FieldLabel { text: qsTr("Parol") }
             Item { implicitHeight: 8 }
             PasswordField {
                 id: passwordField
                 objectName: "passwordField"
                 Layout.fillWidth: true
-                placeholderText: "Parolingiz"
+                placeholderText: qsTr("Parolingiz")
                 reveal: pageState.passwordReveal
-                Accessible.name: "Parol"
+                Accessible.name: qsTr("Parol")
                 onTextChanged: pageState.password = text
                 onAccepted: page.signIn()
             }
@@ -223,7 +223,7 @@ FocusScope {
                 objectName: "forgotButton"
                 Layout.alignment: Qt.AlignRight
                 rightPadding: 4
-                text: "Parolni unutdingizmi?"
+                text: qsTr("Parolni unutdingizmi?")
                 Accessible.name: text
                 onClicked: resetDialog.open()
                 Keys.onReturnPressed: forgotButton.clicked()
@@ -244,7 +244,7 @@ FocusScope {
             FilledButton {
                 id: signInButton
                 objectName: "signInButton"
-                text: "Kirish"
+                text: qsTr("Kirish", "sign in")
                 Accessible.name: text
                 busy: pageState.busy
                 onClicked: page.signIn()
@@ -271,7 +271,7 @@ FocusScope {
                     id: oneIdButton
                     objectName: "oneIdButton"
                     icon.name: "badge"
-                    text: "OneID orqali kirish"
+                    text: qsTr("OneID orqali kirish")
                     Accessible.name: text
                     onClicked: pageState.startOneId()
                     Keys.onReturnPressed: oneIdButton.clicked()
@@ -295,25 +295,26 @@ FocusScope {
     FieldDialog {
         id: codeDialog
         objectName: "codeDialog"
-        title: "OneID tasdiqlash kodi"
-        text: "OneID oynasida kirgach, qaytgan kodni shu yerga joylang."
-        fieldName: "Kod"
-        fieldHint: "Kod"
-        confirmLabel: "Kirish"
+        title: qsTr("OneID tasdiqlash kodi")
+        text: qsTr("OneID oynasida kirgach, qaytgan kodni shu yerga joylang.")
+        //: the one-time code the OneID page gives
+        fieldName: qsTr("Kod")
+        fieldHint: qsTr("Kod")
+        confirmLabel: qsTr("Kirish", "sign in")
         onSubmitted: value => pageState.submitOneIdCode(value)
     }
 
     FieldDialog {
         id: resetDialog
         objectName: "resetDialog"
-        title: "Parolni tiklash"
-        text: "Emailingizni kiriting — tiklash havolasi yuboriladi."
+        title: qsTr("Parolni tiklash")
+        text: qsTr("Emailingizni kiriting — tiklash havolasi yuboriladi.")
         seed: pageState.resetSeed
-        fieldName: "Email"
+        fieldName: qsTr("Email")
         fieldHint: pageState.emailHint
         fieldIcon: "mail_outline"
         fieldInputHints: Qt.ImhEmailCharactersOnly
-        confirmLabel: "Yuborish"
+        confirmLabel: qsTr("Yuborish")
         onSubmitted: value => pageState.sendReset(value)
     }
 }

@@ -51,7 +51,7 @@ FocusScope {
         id: topBar
         objectName: "topBar"
         width: parent.width
-        title: "Parolni tiklash"
+        title: qsTr("Parolni tiklash")
     }
 
     Flickable {
@@ -79,14 +79,14 @@ FocusScope {
                 Layout.fillWidth: true
                 role: AppTheme.BodyMedium
                 wrapMode: Text.Wrap
-                text: "Emailga kelgan tiklash kodini (token) va yangi parolni kiriting."
+                text: qsTr("Emailga kelgan tiklash kodini (token) va yangi parolni kiriting.")
             }
             AppTextField {
                 id: emailField
                 focus: true
                 objectName: "emailField"
                 Layout.fillWidth: true
-                label: "Email"
+                label: qsTr("Email")
                 leadingIcon: "mail_outline"
                 inputMethodHints: Qt.ImhEmailCharactersOnly
                 onTextChanged: pageState.email = text
@@ -96,7 +96,7 @@ FocusScope {
                 id: codeField
                 objectName: "codeField"
                 Layout.fillWidth: true
-                label: "Tiklash kodi (token)"
+                label: qsTr("Tiklash kodi (token)")
                 leadingIcon: "vpn_key"
                 onTextChanged: pageState.code = text
                 onAccepted: passwordField.forceActiveFocus()
@@ -104,14 +104,14 @@ FocusScope {
             SecretField {
                 id: passwordField
                 objectName: "passwordField"
-                label: "Yangi parol"
+                label: qsTr("Yangi parol")
                 onTextChanged: pageState.password = text
                 onAccepted: confirmField.forceActiveFocus()
             }
             SecretField {
                 id: confirmField
                 objectName: "confirmField"
-                label: "Parolni tasdiqlang"
+                label: qsTr("Parolni tasdiqlang")
                 onTextChanged: pageState.confirmation = text
                 onAccepted: page.reset()
             }
@@ -131,7 +131,8 @@ FocusScope {
             FilledButton {
                 id: resetButton
                 objectName: "resetButton"
-                text: "Tiklash"
+                //: button that sets the new password
+                text: qsTr("Tiklash")
                 Accessible.name: text
                 busy: pageState.busy
                 onClicked: page.reset()

@@ -49,7 +49,7 @@ FocusScope {
     AppDialog {
         id: overwriteDialog
         objectName: "overwriteDialog"
-        title: "Fayl allaqachon bor"
+        title: qsTr("Fayl allaqachon bor")
         // Set by "Almashtirish"; any other way out (Escape, a tap outside)
         // keeps the file.
         property bool replace: false
@@ -68,7 +68,7 @@ FocusScope {
             TextButton {
                 id: keepButton
                 objectName: "keepFileButton"
-                text: "Bekor qilish"
+                text: qsTr("Bekor qilish")
                 onClicked: overwriteDialog.close()
                 Keys.onReturnPressed: keepButton.clicked()
                 Keys.onEnterPressed: keepButton.clicked()
@@ -76,7 +76,7 @@ FocusScope {
             TextButton {
                 id: replaceButton
                 objectName: "replaceFileButton"
-                text: "Almashtirish"
+                text: qsTr("Almashtirish")
                 color: AppTheme.danger
                 onClicked: {
                     overwriteDialog.replace = true
@@ -91,7 +91,7 @@ FocusScope {
     FileDialog {
         id: saveDialog
         objectName: "saveDialog"
-        title: "Sertifikatni saqlash"
+        title: qsTr("Sertifikatni saqlash")
         fileMode: FileDialog.SaveFile
         nameFilters: ["PDF (*.pdf)"]
         defaultSuffix: "pdf"
@@ -109,7 +109,7 @@ FocusScope {
     TopBar {
         id: topBar
         width: parent.width
-        title: "Sertifikat"
+        title: qsTr("Sertifikat")
     }
 
     Flickable {
@@ -283,7 +283,7 @@ FocusScope {
                     AppText {
                         Layout.alignment: Qt.AlignHCenter
                         role: AppTheme.BodySmall
-                        text: "QR kod orqali tekshirish"
+                        text: qsTr("QR kod orqali tekshirish")
                     }
                 }
             }
@@ -300,7 +300,7 @@ FocusScope {
                 icon.name: "download"
                 icon.width: 18
                 icon.height: 18
-                text: pageState.busy ? "Yuklanmoqda…" : "PDF yuklab olish"
+                text: pageState.busy ? qsTr("Yuklanmoqda…") : qsTr("PDF yuklab olish")
                 Accessible.name: text
                 onClicked: pageState.download()
                 Keys.onReturnPressed: downloadButton.clicked()

@@ -132,7 +132,7 @@ FocusScope {
     TopBar {
         id: topBar
         width: parent.width
-        title: "Sertifikatlar"
+        title: qsTr("Sertifikatlar")
         backArrow: false
     }
 
@@ -173,8 +173,8 @@ FocusScope {
                         visible: flick.cards.length === 0
                         Layout.fillWidth: true
                         icon: "workspace_premium"
-                        title: "Sertifikatlar yo'q"
-                        subtitle: "Testdan muvaffaqiyatli o'tganingizdan so'ng beriladi."
+                        title: qsTr("Sertifikatlar yo'q")
+                        subtitle: qsTr("Testdan muvaffaqiyatli o'tganingizdan so'ng beriladi.")
                     }
                     Repeater {
                         model: flick.cards

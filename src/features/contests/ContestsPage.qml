@@ -80,7 +80,7 @@ FocusScope {
                 objectName: "descriptionToggle"
                 Layout.leftMargin: -leftPadding
                 visible: description.visible && (description.truncated || card.expanded)
-                text: card.expanded ? "Yig'ish" : "Batafsil"
+                text: card.expanded ? qsTr("Yig'ish", "collapse the description") : qsTr("Batafsil", "expand the description")
                 Accessible.description: card.contest.title
                 onClicked: card.expanded = !card.expanded
                 Keys.onReturnPressed: moreButton.clicked()
@@ -105,7 +105,8 @@ FocusScope {
                     Layout.fillWidth: true
                     role: AppTheme.BodySmall
                     wrapMode: Text.Wrap
-                    text: "Boshlanishi: " + (card.contest.start_at ?? "")
+                    //: %1 is the contest's start as the server sends it
+                    text: qsTr("Boshlanishi: %1").arg(card.contest.start_at ?? "")
                 }
             }
             Item { implicitHeight: 14 }
@@ -130,7 +131,8 @@ FocusScope {
                     size: 22
                     lineWidth: 2.5
                     Accessible.role: Accessible.Animation
-                    Accessible.name: "Kutilmoqda"
+                    //: spoken name of the spinner while the contest's request runs
+                    Accessible.name: qsTr("Kutilmoqda")
                 }
                 // The tonal button of a finished contest: Primary blue on its tint.
                 T.Button {
@@ -142,7 +144,7 @@ FocusScope {
                     leftPadding: 20
                     rightPadding: 20
                     font: AppTheme.filledButtonFont
-                    text: "Natija"
+                    text: qsTr("Natija")
                     Accessible.name: text
                     Accessible.onPressAction: resultButton.clicked()
                     Keys.onReturnPressed: resultButton.clicked()
@@ -168,7 +170,7 @@ FocusScope {
                     Layout.fillWidth: false
                     Layout.preferredHeight: 42
                     Layout.minimumWidth: 120
-                    text: "Boshlash"
+                    text: qsTr("Boshlash")
                     icon.name: "play_arrow"
                     Accessible.name: text
                     Keys.onReturnPressed: startButton.clicked()
@@ -182,7 +184,7 @@ FocusScope {
                     Layout.fillWidth: false
                     Layout.preferredHeight: 42
                     Layout.minimumWidth: 120
-                    text: "Ariza berish"
+                    text: qsTr("Ariza berish")
                     Accessible.name: text
                     Keys.onReturnPressed: applyButton.clicked()
                     Keys.onEnterPressed: applyButton.clicked()
@@ -217,7 +219,7 @@ FocusScope {
 
         TopBar {
             Layout.fillWidth: true
-            title: "Tanlovlar va testlar"
+            title: qsTr("Tanlovlar va testlar")
             // A tab has nowhere to go back to; the route does.
             backArrow: page.T.StackView.view !== null
         }
@@ -271,8 +273,8 @@ FocusScope {
                         x: (parent.width - width) / 2
                         visible: list.count === 0
                         icon: "emoji_events"
-                        title: "Tanlovlar yo'q"
-                        subtitle: "Profilingiz tasdiqlangach tanlovlar ko'rinadi."
+                        title: qsTr("Tanlovlar yo'q")
+                        subtitle: qsTr("Profilingiz tasdiqlangach tanlovlar ko'rinadi.")
                     }
                 }
             }

@@ -104,7 +104,7 @@ FocusScope {
 
         implicitWidth: 48
         implicitHeight: 48
-        Accessible.name: "Testdan chiqish"
+        Accessible.name: qsTr("Testdan chiqish")
         Accessible.onPressAction: close.clicked()
         Keys.onReturnPressed: close.clicked()
         Keys.onEnterPressed: close.clicked()
@@ -135,7 +135,8 @@ FocusScope {
         antialiasing: true
         color: AppTheme.tint(tone, 0.12)
         Accessible.role: Accessible.Clock
-        Accessible.name: "Qolgan vaqt " + label
+        //: %1 is the remaining time, e.g. 04:59
+        Accessible.name: qsTr("Qolgan vaqt %1").arg(label)
 
         Row {
             id: chipRow
@@ -253,7 +254,7 @@ FocusScope {
                 Layout.fillWidth: true
                 role: AppTheme.TitleMedium
                 horizontalAlignment: Text.AlignHCenter
-                text: "Og'zaki javob"
+                text: qsTr("Og'zaki javob")
             }
             Item { implicitHeight: 6 }
             AppText {
@@ -261,7 +262,7 @@ FocusScope {
                 role: AppTheme.BodyMedium
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
-                text: "Video yozib javob bering. (Kamera integratsiyasi backend ulangach qo'shiladi)"
+                text: qsTr("Video yozib javob bering. (Kamera integratsiyasi backend ulangach qo'shiladi)")
             }
             Item { implicitHeight: 16 }
             OutlinedButton {
@@ -269,11 +270,11 @@ FocusScope {
                 objectName: "recordButton"
                 Layout.alignment: Qt.AlignHCenter
                 Layout.fillWidth: false
-                text: "Yozishni boshlash"
+                text: qsTr("Yozishni boshlash")
                 Accessible.name: text
                 Keys.onReturnPressed: recordButton.clicked()
                 Keys.onEnterPressed: recordButton.clicked()
-                onClicked: Messages.show("Video yozish — demo")
+                onClicked: Messages.show(qsTr("Video yozish — demo"))
                 contentItem: Row {
                     spacing: 8
                     Rectangle {
@@ -315,7 +316,7 @@ FocusScope {
                     anchors.fill: parent
                     visible: page.runner === null
                     icon: "quiz"
-                    title: "Savollar yo'q"
+                    title: qsTr("Savollar yo'q")
                 }
 
                 // One runner view while there is a runner; it keeps the
@@ -386,7 +387,7 @@ FocusScope {
                                 Layout.alignment: Qt.AlignHCenter
                                 Layout.fillWidth: false
                                 icon.name: "refresh"
-                                text: "Qayta urinish"
+                                text: qsTr("Qayta urinish")
                                 Accessible.name: text
                                 Keys.onReturnPressed: finishRetry.clicked()
                                 Keys.onEnterPressed: finishRetry.clicked()
@@ -405,7 +406,7 @@ FocusScope {
                                 objectName: "finishLeaveButton"
                                 visible: view.runner.finishFailed || view.runner.awaitingAnswers
                                 Layout.alignment: Qt.AlignHCenter
-                                text: "Chiqish"
+                                text: qsTr("Chiqish", "leave the running test")
                                 Accessible.name: text
                                 Keys.onReturnPressed: finishLeave.clicked()
                                 Keys.onEnterPressed: finishLeave.clicked()
@@ -485,7 +486,7 @@ FocusScope {
                                         anchors.verticalCenter: parent.verticalCenter
                                         role: AppTheme.LabelLarge
                                         color: AppTheme.danger
-                                        text: "Kamera nazorati faol"
+                                        text: qsTr("Kamera nazorati faol")
                                     }
                                 }
                             }
@@ -569,7 +570,7 @@ FocusScope {
                                     visible: !view.runner.first
                                     Layout.preferredWidth: 1
                                     Layout.fillWidth: true
-                                    text: "Orqaga"
+                                    text: qsTr("Orqaga")
                                     Accessible.name: text
                                     Keys.onReturnPressed: backButton.clicked()
                                     Keys.onEnterPressed: backButton.clicked()
@@ -608,8 +609,8 @@ FocusScope {
     AppDialog {
         id: exitDialog
         objectName: "exitDialog"
-        title: "Testdan chiqasizmi?"
-        text: page.runner ? page.runner.exitText : "Chiqsangiz javoblaringiz saqlanmasligi mumkin."
+        title: qsTr("Testdan chiqasizmi?")
+        text: page.runner ? page.runner.exitText : qsTr("Chiqsangiz javoblaringiz saqlanmasligi mumkin.")
         onRejected: page.closeWindowOnExit = false
         onOpened: stayButton.forceActiveFocus()
 
@@ -617,7 +618,7 @@ FocusScope {
             TextButton {
                 id: stayButton
                 objectName: "stayButton"
-                text: "Davom etish"
+                text: qsTr("Davom etish")
                 Accessible.name: text
                 Keys.onReturnPressed: stayButton.clicked()
                 Keys.onEnterPressed: stayButton.clicked()
@@ -629,7 +630,7 @@ FocusScope {
                 Layout.fillWidth: false
                 implicitHeight: 44
                 color: AppTheme.danger
-                text: "Chiqish"
+                text: qsTr("Chiqish", "leave the running test")
                 Accessible.name: text
                 Keys.onReturnPressed: leaveButton.clicked()
                 Keys.onEnterPressed: leaveButton.clicked()

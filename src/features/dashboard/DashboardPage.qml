@@ -143,7 +143,7 @@ FocusScope {
                 AppText {
                     Layout.fillWidth: true
                     role: AppTheme.TitleMedium
-                    text: "So'nggi 7 kun faolligi"
+                    text: qsTr("So'nggi 7 kun faolligi")
                 }
             }
             Item { implicitHeight: 16 }
@@ -356,7 +356,8 @@ FocusScope {
                             AppText {
                                 Layout.fillWidth: true
                                 role: AppTheme.BodyMedium
-                                text: "Assalomu alaykum,"
+                                //: greeting; the user's name follows on the next line
+                                text: qsTr("Assalomu alaykum,")
                             }
                             AppText {
                                 objectName: "userName"
@@ -368,7 +369,7 @@ FocusScope {
                         }
                         IconButton {
                             objectName: "bellButton"
-                            text: "Bildirishnomalar"
+                            text: qsTr("Bildirishnomalar")
                             iconName: "notifications_none"
                             badge: pageState.badgeText
                             onClicked: Navigator.open("/notifications")
@@ -376,7 +377,7 @@ FocusScope {
                         Item { implicitWidth: 8 }
                         IconButton {
                             objectName: "assistantButton"
-                            text: "AI yordamchi"
+                            text: qsTr("AI yordamchi")
                             iconName: "smart_toy"
                             onClicked: Navigator.open("/ai")
                         }
@@ -393,7 +394,8 @@ FocusScope {
                         objectName: "profileStatus"
                         Layout.fillWidth: true
                         status: scroller.dash.profileStatus
-                        prefix: "Profil holati: "
+                        //: followed by the profile's status, e.g. "Tasdiqlangan"; keep the trailing space
+                        prefix: qsTr("Profil holati: ")
 
                         AppText {
                             objectName: "rejectionReason"
@@ -414,19 +416,19 @@ FocusScope {
                             iconName: "quiz"
                             tone: AppTheme.primaryBlue
                             value: scroller.dash.testsText
-                            label: "Testlar"
+                            label: qsTr("Testlar")
                         }
                         StatCard {
                             iconName: "trending_up"
                             tone: AppTheme.teal
                             value: scroller.dash.avgScoreText
-                            label: "O'rtacha ball"
+                            label: qsTr("O'rtacha ball")
                         }
                         StatCard {
                             iconName: "military_tech"
                             tone: AppTheme.warning
                             value: scroller.dash.rankText
-                            label: "Reyting"
+                            label: qsTr("Reyting")
                         }
                     }
                     Item { implicitHeight: 16 }
@@ -439,8 +441,9 @@ FocusScope {
 
                     SectionHeader {
                         visible: scroller.dash.contests.length > 0
-                        title: "Yaqin tanlovlar"
-                        actionLabel: "Barchasi"
+                        title: qsTr("Yaqin tanlovlar")
+                        //: opens the full list of the section
+                        actionLabel: qsTr("Barchasi")
                         action: () => Navigator.open("/contests")
                     }
                     Repeater {
@@ -463,8 +466,9 @@ FocusScope {
 
                     SectionHeader {
                         visible: scroller.dash.results.length > 0
-                        title: "So'nggi natijalar"
-                        actionLabel: "Barchasi"
+                        title: qsTr("So'nggi natijalar")
+                        //: opens the full list of the section
+                        actionLabel: qsTr("Barchasi")
                         action: () => Navigator.open("/results")
                     }
                     Repeater {

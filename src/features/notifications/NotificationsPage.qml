@@ -113,7 +113,7 @@ FocusScope {
         id: topBar
         objectName: "topBar"
         width: parent.width
-        title: "Bildirishnomalar"
+        title: qsTr("Bildirishnomalar")
 
         TextButton {
             id: markAll
@@ -121,7 +121,8 @@ FocusScope {
             anchors.right: parent.right
             anchors.rightMargin: 4
             anchors.verticalCenter: parent.verticalCenter
-            text: "Hammasini o'qilgan"
+            //: action: mark every notification as read
+            text: qsTr("Hammasini o'qilgan")
             Accessible.name: text
             onClicked: pageState.markAll()
         }
@@ -146,7 +147,7 @@ FocusScope {
                     anchors.fill: parent
                     visible: body.items.length === 0
                     icon: "notifications_off"
-                    title: "Bildirishnomalar yo'q"
+                    title: qsTr("Bildirishnomalar yo'q")
                 }
 
                 ListView {

@@ -110,7 +110,7 @@ T.Popup {
             z: 1
             width: 40
             height: 40
-            Accessible.name: "Yopish"
+            Accessible.name: qsTr("Yopish")
             Accessible.onPressAction: closeButton.clicked()
             onClicked: panel.close()
             Keys.onReturnPressed: closeButton.clicked()
@@ -143,7 +143,7 @@ T.Popup {
                 Layout.alignment: Qt.AlignHCenter
                 Layout.bottomMargin: 24
                 role: AppTheme.BodyMedium
-                text: "AI tahlil qilmoqda…"
+                text: qsTr("AI tahlil qilmoqda…")
             }
         }
 
@@ -182,7 +182,7 @@ T.Popup {
                             AppText {
                                 Layout.fillWidth: true
                                 role: AppTheme.TitleLarge
-                                text: "AI tahlili"
+                                text: qsTr("AI tahlili")
                             }
                         }
                         AppText {

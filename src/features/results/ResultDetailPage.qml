@@ -228,7 +228,7 @@ FocusScope {
     TopBar {
         id: topBar
         width: parent.width
-        title: "Natija"
+        title: qsTr("Natija")
     }
 
     AsyncView {
@@ -331,7 +331,7 @@ FocusScope {
 
                         SectionHeader {
                             Layout.bottomMargin: -12
-                            title: "Kompetensiyalar bo'yicha"
+                            title: qsTr("Kompetensiyalar bo'yicha")
                         }
                         Repeater {
                             model: flick.detail.indicators
@@ -347,7 +347,7 @@ FocusScope {
 
                         SectionHeader {
                             Layout.bottomMargin: -12
-                            title: "Og'zaki javoblar"
+                            title: qsTr("Og'zaki javoblar")
                         }
                         Repeater {
                             model: flick.detail.orals
@@ -360,7 +360,7 @@ FocusScope {
                         objectName: "aiButton"
                         Layout.topMargin: 8
                         icon.name: "auto_awesome"
-                        text: "AI tahlili va rivojlanish rejasi"
+                        text: qsTr("AI tahlili va rivojlanish rejasi")
                         Accessible.name: text
                         onClicked: page.openAnalysis()
                         Keys.onReturnPressed: aiButton.clicked()
@@ -373,7 +373,7 @@ FocusScope {
                         objectName: "objectionButton"
                         visible: !flick.detail.hasObjection
                         icon.name: "gavel"
-                        text: "Natijaga e'tiroz bildirish"
+                        text: qsTr("Natijaga e'tiroz bildirish")
                         Accessible.name: text
                         busy: pageState.objectionBusy
                         onClicked: objectionDialog.open()

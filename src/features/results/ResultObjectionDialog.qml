@@ -17,7 +17,7 @@ AppDialog {
 
     property bool sending: false
 
-    title: "Natijaga e'tiroz"
+    title: qsTr("Natijaga e'tiroz")
 
     onAboutToShow: {
         sending = false
@@ -47,7 +47,7 @@ AppDialog {
         wrapMode: TextEdit.Wrap
         font: AppTheme.fieldFont
         color: AppTheme.text
-        placeholderText: "E'tirozingiz sababini yozing (kamida 10 belgi)…"
+        placeholderText: qsTr("E'tirozingiz sababini yozing (kamida 10 belgi)…")
         placeholderTextColor: AppTheme.hint
         selectionColor: AppTheme.tint(AppTheme.primaryBlue, 0.35)
         selectedTextColor: AppTheme.text
@@ -89,7 +89,7 @@ AppDialog {
         TextButton {
             id: cancelButton
             objectName: "cancelButton"
-            text: "Bekor qilish"
+            text: qsTr("Bekor qilish")
             Accessible.name: text
             onClicked: dialog.close()
             Keys.onReturnPressed: cancelButton.clicked()
@@ -98,7 +98,7 @@ AppDialog {
         FilledButton {
             id: sendButton
             objectName: "sendButton"
-            text: "Yuborish"
+            text: qsTr("Yuborish")
             Accessible.name: text
             implicitHeight: 44
             onClicked: dialog.send()

@@ -114,7 +114,7 @@ FocusScope {
     TopBar {
         id: topBar
         width: parent.width
-        title: "Natijalar"
+        title: qsTr("Natijalar")
     }
 
     AsyncView {
@@ -154,8 +154,8 @@ FocusScope {
                         visible: flick.cards.length === 0
                         Layout.fillWidth: true
                         icon: "assessment"
-                        title: "Natijalar yo'q"
-                        subtitle: "Test topshirganingizdan so'ng natijalar paydo bo'ladi."
+                        title: qsTr("Natijalar yo'q")
+                        subtitle: qsTr("Test topshirganingizdan so'ng natijalar paydo bo'ladi.")
                     }
                     Repeater {
                         model: flick.cards

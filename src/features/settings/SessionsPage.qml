@@ -57,7 +57,8 @@ Item {
             StatusPill {
                 objectName: "currentPill"
                 visible: tile.modelData.current
-                text: "Joriy"
+                //: badge of the device this app runs on
+                text: qsTr("Joriy")
                 color: AppTheme.success
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
@@ -69,7 +70,8 @@ Item {
                 enabled: !pageState.revoking
                 implicitWidth: 40
                 implicitHeight: 40
-                Accessible.name: "Qurilmadan chiqarish: " + ServerText.forPlace(tile.modelData.name, ServerText.Title)
+                //: %1 is the device's name
+                Accessible.name: qsTr("Qurilmadan chiqarish: %1").arg(ServerText.forPlace(tile.modelData.name, ServerText.Title))
                 Accessible.onPressAction: revokeButton.clicked()
                 onClicked: revokeDialog.ask(tile.modelData)
                 Keys.onReturnPressed: revokeButton.clicked()
@@ -103,7 +105,7 @@ Item {
         id: topBar
         objectName: "topBar"
         width: parent.width
-        title: "Kirilgan qurilmalar"
+        title: qsTr("Kirilgan qurilmalar")
     }
 
     AsyncView {
@@ -129,7 +131,7 @@ Item {
                     anchors.fill: parent
                     visible: body.tiles.length === 0
                     icon: "devices"
-                    title: "Qurilmalar yo'q"
+                    title: qsTr("Qurilmalar yo'q")
                 }
 
                 Flickable {
@@ -173,7 +175,7 @@ Item {
             open()
         }
 
-        title: "Qurilmadan chiqarish"
+        title: qsTr("Qurilmadan chiqarish")
         onOpened: revokeNo.forceActiveFocus()
         onAccepted: pageState.revoke(sessionId)
 
@@ -181,7 +183,8 @@ Item {
             TextButton {
                 id: revokeNo
                 objectName: "revokeNo"
-                text: "Yo'q"
+                //: answers no to signing the device out
+                text: qsTr("Yo'q")
                 Accessible.name: text
                 onClicked: revokeDialog.reject()
                 Keys.onReturnPressed: revokeNo.clicked()
@@ -192,7 +195,8 @@ Item {
                 objectName: "revokeYes"
                 implicitHeight: 44
                 color: AppTheme.danger
-                text: "Chiqarish"
+                //: confirms signing the chosen device out
+                text: qsTr("Chiqarish")
                 Accessible.name: text
                 onClicked: revokeDialog.accept()
                 Keys.onReturnPressed: revokeYes.clicked()

@@ -173,7 +173,7 @@ Item {
         id: topBar
         objectName: "topBar"
         width: parent.width
-        title: "Sozlamalar"
+        title: qsTr("Sozlamalar")
     }
 
     Flickable {
@@ -196,7 +196,7 @@ Item {
             width: Math.min(scroller.width - 48, 720)
             spacing: 0
 
-            SectionHeader { title: "Ko'rinish" }
+            SectionHeader { title: qsTr("Ko'rinish") }
             AppCard {
                 objectName: "themeCard"
                 Layout.fillWidth: true
@@ -231,7 +231,7 @@ Item {
             }
 
             Item { implicitHeight: 12 }
-            SectionHeader { title: "Bildirishnomalar" }
+            SectionHeader { title: qsTr("Bildirishnomalar") }
             AppCard {
                 objectName: "notificationsCard"
                 Layout.fillWidth: true
@@ -244,7 +244,7 @@ Item {
                         id: pushLine
                         objectName: "pushLine"
                         iconName: "notifications_none"
-                        title: "Push bildirishnomalar"
+                        title: qsTr("Push bildirishnomalar")
                         subtitle: pageState.pushSubtitle
                         busy: pageState.pushBusy
                         checked: pageState.pushOn
@@ -258,7 +258,7 @@ Item {
                     SwitchLine {
                         objectName: "emailLine"
                         iconName: "mail_outline"
-                        title: "Email xabarnomalar"
+                        title: qsTr("Email xabarnomalar")
                         checked: pageState.emailOn
                         onToggled: on => pageState.emailOn = on
                     }
@@ -266,7 +266,7 @@ Item {
             }
 
             Item { implicitHeight: 12 }
-            SectionHeader { title: "Xavfsizlik" }
+            SectionHeader { title: qsTr("Xavfsizlik") }
             AppCard {
                 objectName: "securityCard"
                 Layout.fillWidth: true
@@ -279,14 +279,14 @@ Item {
                     NavLine {
                         objectName: "changePasswordLine"
                         iconName: "password"
-                        text: "Parolni o'zgartirish"
+                        text: qsTr("Parolni o'zgartirish")
                         onClicked: Navigator.open("/change-password")
                     }
                     Div {}
                     NavLine {
                         objectName: "sessionsLine"
                         iconName: "devices"
-                        text: "Kirilgan qurilmalar"
+                        text: qsTr("Kirilgan qurilmalar")
                         onClicked: Navigator.open("/sessions")
                     }
                     Div { visible: pageState.supportEmail !== "" }
@@ -302,7 +302,7 @@ Item {
             }
 
             Item { implicitHeight: 12 }
-            SectionHeader { title: "Til" }
+            SectionHeader { title: qsTr("Til") }
             AppCard {
                 objectName: "languageCard"
                 Layout.fillWidth: true
@@ -341,7 +341,7 @@ Item {
                 id: deleteButton
                 objectName: "deleteButton"
                 icon.name: "delete_outline"
-                text: "Akkauntni o'chirish"
+                text: qsTr("Akkauntni o'chirish")
                 busy: pageState.deleting
                 Accessible.name: text
                 onClicked: deleteDialog.open()
@@ -378,8 +378,8 @@ Item {
     AppDialog {
         id: deleteDialog
         objectName: "deleteDialog"
-        title: "Akkauntni o'chirish"
-        text: "Bu amal qaytarib bo'lmaydi. Barcha ma'lumotlaringiz o'chiriladi. Davom etasizmi?"
+        title: qsTr("Akkauntni o'chirish")
+        text: qsTr("Bu amal qaytarib bo'lmaydi. Barcha ma'lumotlaringiz o'chiriladi. Davom etasizmi?")
 
         onOpened: deleteCancel.forceActiveFocus()
         onAccepted: pageState.deleteAccount()
@@ -388,7 +388,7 @@ Item {
             TextButton {
                 id: deleteCancel
                 objectName: "deleteCancel"
-                text: "Bekor qilish"
+                text: qsTr("Bekor qilish")
                 Accessible.name: text
                 onClicked: deleteDialog.reject()
                 Keys.onReturnPressed: deleteCancel.clicked()
@@ -399,7 +399,7 @@ Item {
                 objectName: "deleteConfirm"
                 implicitHeight: 44
                 color: AppTheme.danger
-                text: "O'chirish"
+                text: qsTr("O'chirish")
                 Accessible.name: text
                 onClicked: deleteDialog.accept()
                 Keys.onReturnPressed: deleteConfirm.clicked()

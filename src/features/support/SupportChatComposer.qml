@@ -120,7 +120,7 @@ Rectangle {
         width: 48
         height: 48
         enabled: !strip.busy
-        text: "Yuborish"
+        text: qsTr("Yuborish")
         Accessible.name: text
         Accessible.onPressAction: sendButton.clicked()
         Keys.onReturnPressed: sendButton.clicked()

@@ -56,7 +56,7 @@ FocusScope {
         id: topBar
         objectName: "topBar"
         width: parent.width
-        title: "Qo'llab-quvvatlash"
+        title: qsTr("Qo'llab-quvvatlash")
     }
 
     Item {
@@ -85,8 +85,9 @@ FocusScope {
             anchors.fill: parent
             visible: !pageState.loading && !pageState.loadFailed && pageState.count === 0
             icon: "forum"
-            title: "Hali xabarlar yo'q"
-            subtitle: "Savolingizni yozing."
+            title: qsTr("Hali xabarlar yo'q")
+            //: hint under an empty support chat
+            subtitle: qsTr("Savolingizni yozing.")
         }
 
         // The conversation did not load, but what the user sent shows below.
@@ -122,7 +123,7 @@ FocusScope {
                 TextButton {
                     id: bannerRetry
                     objectName: "bannerRetry"
-                    text: "Qayta urinish"
+                    text: qsTr("Qayta urinish")
                     Accessible.description: pageState.loadError
                     onClicked: pageState.reload()
                     Keys.onReturnPressed: bannerRetry.clicked()
@@ -207,7 +208,7 @@ FocusScope {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        placeholder: "Xabar yozing…"
+        placeholder: qsTr("Xabar yozing…")
         text: pageState.draft
         busy: pageState.sending
         spinner: true
