@@ -23,9 +23,9 @@ TODAY = {
     "en": "Wednesday, 16 December 2026",
 }
 CHOICE = {"uz": "O'zbekcha", "ru": "Русский", "en": "English"}
-# The profile's settings button is named in QML; only the texts composed in
-# C++ (tabs, dates) are asserted per language here, so it is found by any of
-# its names.
+# The profile's settings buttons are named in QML; only the texts composed in
+# C++ (tabs, dates) are asserted per language here, so they are found by any of
+# their names.
 SETTINGS_BUTTON = re.compile(r"^(Sozlamalar|Настройки|Settings)$")
 OVERVIEW = r"^GET /api/v1/attendance 200$"
 
@@ -44,7 +44,15 @@ def expect_today(app, language):
 def choose(app, from_language, to_language):
     """Settings from the profile's top bar, the language's line, then back."""
     app.press("page tab", TABS[from_language][4])
-    app.press("push button", SETTINGS_BUTTON)
+    # The top bar's button, and the menu's line once the profile has
+    # loaded: either opens Settings.
+    found = []
+
+    def shown():
+        found[:] = app.find_all("push button", SETTINGS_BUTTON)
+        return found
+    app.wait_until(shown, "the profile's settings button")
+    found[0].press()
     app.wait_route("/settings")
     # The language card lies below the fold.
     app.wheel(10)
