@@ -61,6 +61,16 @@ if(WIN32)
               --qmldir \"${PROJECT_SOURCE_DIR}/src\"
               \"\${CMAKE_INSTALL_PREFIX}/zelvaro.exe\"
       COMMAND_ERROR_IS_FATAL ANY)" COMPONENT app)
+  # Qt's own texts (dialogs, pickers) in Russian and English, under the names
+  # LocaleFollower looks for in translations\ beside zelvaro.exe. Our own
+  # catalogues are embedded in app.so.
+  set(qt_translations ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS})
+  foreach(language IN ITEMS ru en)
+    foreach(module IN ITEMS qtbase qtdeclarative)
+      install(FILES ${qt_translations}/${module}_${language}.qm
+              DESTINATION ${ZELVARO_INSTALL_DIR}/translations COMPONENT app)
+    endforeach()
+  endforeach()
 endif()
 
 set(CPACK_PACKAGE_NAME zelvaro)
@@ -86,12 +96,14 @@ Attendance check-in and check-out with charts and history, contests with
 timed tests, results with a benchmark and an AI development plan,
 objections, certificates, a CV-style profile sent for approval, the
 personnel record with change proposals, notifications, a support chat and
-an AI assistant. The application speaks Uzbek (Latin script).")
+an AI assistant. The application speaks Uzbek (Latin script), Russian and
+English.")
 # What the libraries' own dependencies cannot tell: the QML modules the
 # screens import (the save dialog's own form included) and the platform's
-# display plugin; shlibdeps adds the libraries.
+# display plugin, and Qt's own texts in Russian and English; shlibdeps adds
+# the libraries.
 set(CPACK_DEBIAN_APP_PACKAGE_DEPENDS
-    "qml6-module-qtquick, qml6-module-qtqml, qml6-module-qtqml-models, qml6-module-qtqml-workerscript, qml6-module-qtquick-controls, qml6-module-qtquick-templates, qml6-module-qtquick-layouts, qml6-module-qtquick-window, qml6-module-qtquick-dialogs, qml6-module-qtquick-shapes, qml6-module-qt-labs-folderlistmodel, qt6-qpa-plugins")
+    "qt6-translations-l10n, qml6-module-qtquick, qml6-module-qtqml, qml6-module-qtqml-models, qml6-module-qtqml-workerscript, qml6-module-qtquick-controls, qml6-module-qtquick-templates, qml6-module-qtquick-layouts, qml6-module-qtquick-window, qml6-module-qtquick-dialogs, qml6-module-qtquick-shapes, qml6-module-qt-labs-folderlistmodel, qt6-qpa-plugins")
 # The credential store that keeps the sign-in across runs, and colour emoji.
 set(CPACK_DEBIAN_APP_PACKAGE_RECOMMENDS "gnome-keyring | kwalletmanager, fonts-noto-color-emoji")
 set(CPACK_DEBIAN_DEMO_PACKAGE_NAME zelvaro-demo-server)

@@ -39,14 +39,26 @@ void LocaleFollower::componentComplete()
     apply();
 }
 
-QStringList LocaleFollower::catalogues(const QString &language)
+QStringList LocaleFollower::catalogueFolders()
 {
-    const QDir dir(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    // A deployed Windows folder carries Qt's catalogues beside the program;
+    // with no qt.conf there, Qt's own path need not lead into it.
+    return {QCoreApplication::applicationDirPath() + QStringLiteral("/translations"),
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
+}
+
+QStringList LocaleFollower::catalogues(const QString &language, const QStringList &folders)
+{
     QStringList found;
     for (const char *base : {"qtbase_", "qtdeclarative_"}) {
         const QString file = QString::fromLatin1(base) + language + QStringLiteral(".qm");
-        if (dir.exists(file))
-            found.append(dir.filePath(file));
+        for (const QString &folder : folders) {
+            const QDir dir(folder);
+            if (dir.exists(file)) {
+                found.append(dir.filePath(file));
+                break;
+            }
+        }
     }
     return found;
 }

@@ -30,9 +30,13 @@ public:
     void classBegin() override {}
     void componentComplete() override;
 
-    // The toolkit translation catalogues for a language that exist on this
-    // machine, in load order.
-    static QStringList catalogues(const QString &language);
+    // Where Qt's translation catalogues are looked for, first match wins:
+    // translations/ beside the program, then Qt's own folder.
+    static QStringList catalogueFolders();
+    // The toolkit translation catalogues for a language found in the
+    // folders, in load order.
+    static QStringList catalogues(const QString &language,
+                                  const QStringList &folders = catalogueFolders());
     // Our own catalogues for a language, in load order (resource paths).
     static QStringList ownCatalogues(const QString &language);
     // Sets the default locale and installs the catalogues of a language,

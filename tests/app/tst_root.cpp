@@ -11,8 +11,12 @@
 #include "app/SessionEnd.h"
 #include "core/widgets/Messages.h"
 
+#include <QDir>
+#include <QFile>
+#include <QLibraryInfo>
 #include <QQuickView>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -113,6 +117,25 @@ private slots:
         LocaleController::instance().set(u"uz"_qs);
         // Qt has none for Uzbek: ours names the buttons the screens show.
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), u"Bekor qilish"_qs);
+    }
+
+    // A deployed program carries Qt's catalogues in translations/ beside
+    // it; those win, and Qt's own folder fills in what it lacks.
+    void toolkitCataloguesBesideTheProgramFirst()
+    {
+        const QDir qtFolder(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        if (!qtFolder.exists(u"qtbase_ru.qm"_qs) || !qtFolder.exists(u"qtdeclarative_ru.qm"_qs))
+            QSKIP("Qt's translations (qt6-translations-l10n) are not installed");
+        QTemporaryDir beside;
+        QVERIFY(QFile::copy(qtFolder.filePath(u"qtbase_ru.qm"_qs), beside.filePath(u"qtbase_ru.qm"_qs)));
+
+        QCOMPARE(LocaleFollower::catalogues(u"ru"_qs, {beside.path(), qtFolder.path()}),
+                 QStringList({beside.filePath(u"qtbase_ru.qm"_qs),
+                              qtFolder.filePath(u"qtdeclarative_ru.qm"_qs)}));
+        QCOMPARE(LocaleFollower::catalogues(u"ru"_qs, {beside.path()}),
+                 QStringList{beside.filePath(u"qtbase_ru.qm"_qs)});
+        QCOMPARE(LocaleFollower::catalogueFolders().first(),
+                 QCoreApplication::applicationDirPath() + u"/translations"_qs);
     }
 
     // A session that ended with no screen to lead the way (the server

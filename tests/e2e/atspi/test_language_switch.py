@@ -1,0 +1,95 @@
+"""The language chosen in Settings, through the accessibility interface,
+against the demo server with its clock held on a known day: "demo" signs in
+(Uzbek), chooses "Русский" and then "English"; each time the tab names and the
+attendance tab's date line, open since before the change, speak the new
+language at once. Started again, the app is in English from the first screen;
+choosing "O'zbekcha" brings back the Uzbek texts exactly."""
+
+import re
+
+from zelvaro_atspi import App, DemoServer, HarnessError, run
+
+# A Wednesday (Tashkent time).
+NOW = "2026-12-16T08:45:00+05:00"
+
+TABS = {
+    "uz": ["Asosiy", "Davomat", "Tanlovlar", "Sertifikat", "Profil"],
+    "ru": ["Главная", "Посещаемость", "Конкурсы", "Сертификат", "Профиль"],
+    "en": ["Home", "Attendance", "Contests", "Certificate", "Profile"],
+}
+TODAY = {
+    "uz": "Chorshanba, 16-dekabr, 2026",
+    "ru": "Среда, 16 декабря 2026",
+    "en": "Wednesday, 16 December 2026",
+}
+CHOICE = {"uz": "O'zbekcha", "ru": "Русский", "en": "English"}
+# The profile's settings buttons are named in QML; only the texts composed in
+# C++ (tabs, dates) are asserted per language here, so they are found by any of
+# their names.
+SETTINGS_BUTTON = re.compile(r"^(Sozlamalar|Настройки|Settings)$")
+OVERVIEW = r"^GET /api/v1/attendance 200$"
+
+
+def expect_tabs(app, language):
+    def shown():
+        return [tab.name for tab in app.find_all("page tab")]
+    app.wait_until(lambda: shown() == TABS[language], f"the {language} tab names")
+
+
+def expect_today(app, language):
+    app.press("page tab", TABS[language][1])
+    app.find("label", TODAY[language])
+
+
+def choose(app, from_language, to_language):
+    """Settings from the profile's top bar, the language's line, then back."""
+    app.press("page tab", TABS[from_language][4])
+    # The top bar's button, and the menu's line once the profile has
+    # loaded: either opens Settings.
+    found = []
+
+    def shown():
+        found[:] = app.find_all("push button", SETTINGS_BUTTON)
+        return found
+    app.wait_until(shown, "the profile's settings button")
+    found[0].press()
+    app.wait_route("/settings")
+    # The language card lies below the fold.
+    app.wheel(10)
+    line = app.press("push button", CHOICE[to_language])
+    app.wait_until(line.checked, f"the {CHOICE[to_language]} line ticked")
+    app.focus_window()
+    app.key_combo("Alt", "Left")
+    app.wait_route("/home")
+
+
+def test():
+    with DemoServer(["--now", NOW]) as server:
+        with App(server_origin=server.origin) as app:
+            app.wait_route("/login", 30)
+            app.type_into("text", "Login yoki email", "demo")
+            app.type_into("password text", "Parol", "demo-2026")
+            app.press("push button", "Kirish")
+            app.wait_route("/home", 20)
+            expect_tabs(app, "uz")
+            expect_today(app, "uz")
+            server.wait_request(OVERVIEW)
+
+            for previous, language in (("uz", "ru"), ("ru", "en")):
+                choose(app, previous, language)
+                expect_tabs(app, language)
+                expect_today(app, language)
+            # The open tab changed its words, not its data.
+            if len(server.requests(OVERVIEW)) != 1:
+                raise HarnessError(f"the attendance was fetched again: "
+                                   f"{server.requests(OVERVIEW)}")
+
+        with App(server_origin=server.origin) as again:
+            again.wait_route("/home", 30)
+            expect_tabs(again, "en")
+            choose(again, "en", "uz")
+            expect_tabs(again, "uz")
+            expect_today(again, "uz")
+
+
+run(test)
