@@ -5,8 +5,6 @@ attendance tab's date line, open since before the change, speak the new
 language at once. Started again, the app is in English from the first screen;
 choosing "O'zbekcha" brings back the Uzbek texts exactly."""
 
-import re
-
 from zelvaro_atspi import App, DemoServer, HarnessError, run
 
 # A Wednesday (Tashkent time).
@@ -23,10 +21,7 @@ TODAY = {
     "en": "Wednesday, 16 December 2026",
 }
 CHOICE = {"uz": "O'zbekcha", "ru": "Русский", "en": "English"}
-# The profile's settings buttons are named in QML; only the texts composed in
-# C++ (tabs, dates) are asserted per language here, so they are found by any of
-# their names.
-SETTINGS_BUTTON = re.compile(r"^(Sozlamalar|Настройки|Settings)$")
+SETTINGS = {"uz": "Sozlamalar", "ru": "Настройки", "en": "Settings"}
 OVERVIEW = r"^GET /api/v1/attendance 200$"
 
 
@@ -49,7 +44,7 @@ def choose(app, from_language, to_language):
     found = []
 
     def shown():
-        found[:] = app.find_all("push button", SETTINGS_BUTTON)
+        found[:] = app.find_all("push button", SETTINGS[from_language])
         return found
     app.wait_until(shown, "the profile's settings button")
     found[0].press()
