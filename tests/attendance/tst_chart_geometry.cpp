@@ -4,6 +4,7 @@
 #include "features/attendance/AttendanceChartGeometry.h"
 #include "features/attendance/AttendanceLook.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 #include <optional>
@@ -19,6 +20,23 @@ AttendanceDay day(const QString &name, std::optional<double> hours,
     d.worked_hours = hours;
     d.status = status;
     return d;
+}
+
+// One role of every bar, oldest first.
+QVariantList column(const WeeklyHoursGeometry &geometry, int role)
+{
+    QVariantList out;
+    for (int row = 0; row < geometry.rowCount(); ++row)
+        out.append(geometry.data(geometry.index(row), role));
+    return out;
+}
+
+QStringList texts(const QVariantList &values)
+{
+    QStringList out;
+    for (const QVariant &v : values)
+        out.append(v.toString());
+    return out;
 }
 
 QList<double> reals(const QVariantList &values)
@@ -106,19 +124,41 @@ private slots:
                                         day(u"Ch"_qs, 0.0, AttendanceStatus::absent)};
         WeeklyHoursGeometry geometry;
         geometry.setDays(days);
-        QCOMPARE(geometry.labels(), (QStringList{u"Ch"_qs, u"Pay"_qs, u"Jum"_qs}));
-        QCOMPARE(geometry.worked(), (QVariantList{false, true, true}));
-        QCOMPARE(geometry.colors().first().value<QColor>(),
+        QCOMPARE(texts(column(geometry, WeeklyHoursGeometry::LabelRole)), (QStringList{u"Ch"_qs, u"Pay"_qs, u"Jum"_qs}));
+        QCOMPARE(column(geometry, WeeklyHoursGeometry::WorkedRole), (QVariantList{false, true, true}));
+        QCOMPARE(column(geometry, WeeklyHoursGeometry::ToneRole).first().value<QColor>(),
                  attendanceStatusColor(AttendanceStatus::absent));
-        QCOMPARE(geometry.colors().last().value<QColor>(),
+        QCOMPARE(column(geometry, WeeklyHoursGeometry::ToneRole).last().value<QColor>(),
                  attendanceStatusColor(AttendanceStatus::late));
 
-        QCOMPARE(reals(geometry.heights()), (QList<double>{4, 4, 4}));
-        QCOMPARE(geometry.values(), (QStringList{u"—"_qs, u"0.0"_qs, u"0.0"_qs}));
+        QCOMPARE(reals(column(geometry, WeeklyHoursGeometry::BarHeightRole)), (QList<double>{4, 4, 4}));
+        QCOMPARE(texts(column(geometry, WeeklyHoursGeometry::ValueRole)), (QStringList{u"—"_qs, u"0.0"_qs, u"0.0"_qs}));
 
         geometry.setProgress(1);
-        QCOMPARE(reals(geometry.heights()), (QList<double>{4, 29.5, 118}));
-        QCOMPARE(geometry.values(), (QStringList{u"—"_qs, u"2.5"_qs, u"12.0"_qs}));
+        QCOMPARE(reals(column(geometry, WeeklyHoursGeometry::BarHeightRole)), (QList<double>{4, 29.5, 118}));
+        QCOMPARE(texts(column(geometry, WeeklyHoursGeometry::ValueRole)), (QStringList{u"—"_qs, u"2.5"_qs, u"12.0"_qs}));
+    }
+
+    // A frame of the grow-in is one notice over every bar, carrying only the
+    // two roles that move: each bar then reads its own row, never the list.
+    void growInStepIsOneNoticeOverEveryBar()
+    {
+        QList<AttendanceDay> days;
+        for (int i = 0; i < 3000; ++i)
+            days.append(day(u"Seshanba"_qs, (i % 12) * 1.0));
+        WeeklyHoursGeometry geometry;
+        geometry.setDays(days);
+        QSignalSpy changed(&geometry, &QAbstractItemModel::dataChanged);
+        QSignalSpy reset(&geometry, &QAbstractItemModel::modelReset);
+        geometry.setProgress(0.5);
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(changed[0][0].toModelIndex().row(), 0);
+        QCOMPARE(changed[0][1].toModelIndex().row(), 2999);
+        QCOMPARE(changed[0][2].value<QList<int>>(),
+                 (QList<int>{WeeklyHoursGeometry::BarHeightRole, WeeklyHoursGeometry::ValueRole}));
+        QCOMPARE(reset.size(), 0);
+        geometry.setProgress(0.5);
+        QCOMPARE(changed.size(), 1);
     }
 
     void everyDayGetsABar()
@@ -129,8 +169,8 @@ private slots:
         WeeklyHoursGeometry geometry;
         geometry.setDays(days);
         QCOMPARE(geometry.count(), 14);
-        QCOMPARE(geometry.labels().first(), u"13"_qs);
-        QCOMPARE(geometry.labels().last(), u"0"_qs);
+        QCOMPARE(texts(column(geometry, WeeklyHoursGeometry::LabelRole)).first(), u"13"_qs);
+        QCOMPARE(texts(column(geometry, WeeklyHoursGeometry::LabelRole)).last(), u"0"_qs);
     }
 
     void month_data()

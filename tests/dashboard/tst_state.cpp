@@ -97,8 +97,15 @@ private slots:
         QCOMPARE(view.rankText(), u"#3"_qs);
         QCOMPARE(view.rejectionReason(), u"Rasm aniq emas"_qs);
         QCOMPARE(view.bars().size(), 3);
-        QCOMPARE(view.contests().size(), 1);
-        QCOMPARE(view.results().size(), 1);
+        QStringList kinds;
+        QList<double> gaps;
+        for (const QVariant &row : view.rows()) {
+            kinds.append(row.value<DashboardRow>().kind);
+            gaps.append(row.value<DashboardRow>().gapAfter);
+        }
+        QCOMPARE(kinds, (QStringList{u"head"_qs, u"contestsHeader"_qs, u"contest"_qs, u"resultsHeader"_qs,
+                                     u"result"_qs}));
+        QCOMPARE(gaps, (QList<double>{0, 0, 16, 0, 8}));
         QCOMPARE(state->unreadCount(), std::optional<qint64>(7));
         QCOMPARE(state->badgeText(), u"7"_qs);
     }

@@ -14,27 +14,23 @@ FocusScope {
 
     T.StackView.onActivated: composer.focusField()
 
-    // Set when the end was asked for before the list had its size.
-    property bool endPending: false
-
-    // After the next frame, and only while the list is shown: glide to the end.
-    // Before the screen is laid out the list has no height yet, and an end
-    // worked out then lies past the real one (an empty-looking list): wait
-    // for the height instead.
+    // The list is laid out from the bottom up, newest message first: the
+    // newest sits at the list's origin, where its place is exact, and rows
+    // further up are built only when scrolled to, their heights estimated
+    // till then. After the next frame, and only while the list is shown,
+    // glide to the newest from at most a screenful away: a glide aimed
+    // through estimated rows misses its mark.
     function toBottom() {
         Qt.callLater(() => {
             if (!list.visible)
                 return
-            if (list.height <= 0) {
-                page.endPending = true
-                return
-            }
-            page.endPending = false
             const from = list.contentY
-            list.positionViewAtEnd()
+            list.positionViewAtBeginning()
             const to = list.contentY
-            list.contentY = from
-            glide.from = from
+            if (Math.abs(to - from) < 0.5)
+                return
+            list.contentY = Math.max(from, to - list.height)
+            glide.from = list.contentY
             glide.to = to
             glide.restart()
         })
@@ -135,14 +131,25 @@ FocusScope {
         anchors.top: topBar.bottom
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.bottom: suggestions.visible ? suggestions.top : composer.top
+        // As high as its messages, up to the suggestions or the composer: a
+        // short chat still starts at the top. Set after the layout, not
+        // bound: the list lays its rows out from its height.
+        readonly property real room: (suggestions.visible ? suggestions.y : composer.y) - y
+        function fit() {
+        const fitted = Math.min(room, contentHeight + topMargin + bottomMargin)
+        if (fitted === height)
+            return
+        height = fitted
+        positionViewAtBeginning()
+    }
+        onRoomChanged: Qt.callLater(fit)
+        onContentHeightChanged: Qt.callLater(fit)
+        verticalLayoutDirection: ListView.BottomToTop
         topMargin: 16
         bottomMargin: 4
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        onHeightChanged: if (page.endPending && height > 0) page.toBottom()
-        // While busy, the typing indicator is the last entry.
-        model: pageState.busy ? pageState.messages.concat(["typing"]) : pageState.messages
+        model: pageState.messages
 
         NumberAnimation {
             id: glide
@@ -153,31 +160,29 @@ FocusScope {
         }
 
         delegate: Item {
-            id: entry
-            required property var modelData
-            readonly property bool typing: typeof modelData === "string"
+            id: row
+            required property var entry
             width: list.width
-            implicitHeight: typing ? typingItem.implicitHeight : bubble.implicitHeight + 12
+            implicitHeight: row.entry.typing ? typingItem.implicitHeight : bubble.implicitHeight + 12
 
             SupportChatBubble {
                 id: bubble
                 objectName: "aiBubble"
-                visible: !entry.typing
+                visible: !row.entry.typing
                 width: page.columnWidth
-                x: (entry.width - width) / 2
+                x: (row.width - width) / 2
                 maxWidth: 0.78 * width
                 lineHeight: 1.4
-                mine: !entry.typing && entry.modelData.mine
-                text: entry.typing ? "" : entry.modelData.text
+                mine: row.entry.mine
+                text: row.entry.text
             }
             Typing {
                 id: typingItem
-                visible: entry.typing
+                visible: row.entry.typing
                 width: page.columnWidth
-                x: (entry.width - width) / 2
+                x: (row.width - width) / 2
             }
         }
-
     }
 
     // The suggested questions, before the first question only.

@@ -8,7 +8,7 @@
 
 AiAssistantPageState::AiAssistantPageState(QObject *parent) : QObject(parent)
 {
-    m_messages.append({greeting(), false});
+    append(greeting(), false);
 }
 
 QString AiAssistantPageState::greeting()
@@ -29,15 +29,6 @@ void AiAssistantPageState::setRepository(RepositoryHandle *repository)
         return;
     m_repository = repository;
     Q_EMIT repositoryChanged();
-}
-
-QVariantList AiAssistantPageState::messageValues() const
-{
-    QVariantList out;
-    out.reserve(m_messages.size());
-    for (const AiMessage &m : m_messages)
-        out.append(QVariant::fromValue(m));
-    return out;
 }
 
 QString AiAssistantPageState::statusText() const
@@ -64,6 +55,11 @@ void AiAssistantPageState::setBusy(bool busy)
 void AiAssistantPageState::append(const QString &text, bool mine)
 {
     m_messages.append({text, mine});
+    const QVariant row = QVariant::fromValue(m_messages.last());
+    if (m_busy) // the answer takes the typing row's place
+        m_model.replaceNewest(row);
+    else
+        m_model.prepend(row);
     Q_EMIT messagesChanged();
 }
 
@@ -79,6 +75,7 @@ void AiAssistantPageState::ask(const QString &text)
         return;
     setDraft({});
     append(question, true);
+    m_model.prepend(QVariant::fromValue(AiMessage{{}, false, true}));
     setBusy(true);
     Q_EMIT scrollToEnd();
     wait(question);

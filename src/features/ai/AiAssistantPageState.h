@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/utils/ValueListModel.h"
+
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -18,9 +20,12 @@ struct AiMessage
     Q_GADGET
     Q_PROPERTY(QString text MEMBER text CONSTANT)
     Q_PROPERTY(bool mine MEMBER mine CONSTANT)
+    // The list's newest row while an answer is awaited: the typing indicator.
+    Q_PROPERTY(bool typing MEMBER typing CONSTANT)
 public:
     QString text;
     bool mine = false;
+    bool typing = false;
     bool operator==(const AiMessage &) const = default;
 };
 
@@ -33,7 +38,9 @@ class AiAssistantPageState : public QObject
     QML_ELEMENT
     Q_PROPERTY(RepositoryHandle *repository READ repository WRITE setRepository NOTIFY
                    repositoryChanged)
-    Q_PROPERTY(QVariantList messages READ messageValues NOTIFY messagesChanged)
+    // AiMessage values newest first, the greeting last, and while busy a
+    // typing row that the answer then takes the place of.
+    Q_PROPERTY(ValueListModel *messages READ messageModel CONSTANT)
     Q_PROPERTY(int count READ count NOTIFY messagesChanged)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
     Q_PROPERTY(QString statusText READ statusText NOTIFY busyChanged)
@@ -51,7 +58,7 @@ public:
     RepositoryHandle *repository() const { return m_repository; }
     void setRepository(RepositoryHandle *repository);
     QList<AiMessage> messages() const { return m_messages; }
-    QVariantList messageValues() const;
+    ValueListModel *messageModel() { return &m_model; }
     int count() const { return int(m_messages.size()); }
     bool busy() const { return m_busy; }
     QString statusText() const;
@@ -78,6 +85,7 @@ private:
 
     QPointer<RepositoryHandle> m_repository;
     QList<AiMessage> m_messages;
+    ValueListModel m_model;
     bool m_busy = false;
     QString m_draft;
 };

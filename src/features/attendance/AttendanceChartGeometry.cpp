@@ -3,18 +3,13 @@
 #include "core/utils/DateText.h"
 #include "core/utils/UiLanguage.h"
 
+#include <QCoreApplication>
 #include <QJSValue>
 
 #include <algorithm>
 #include <cmath>
-#include <QCoreApplication>
 
 namespace AttendanceChart {
-
-QString shortDayName(const QString &name)
-{
-    return name.left(3);
-}
 
 double easeOutCubic(double t)
 {
@@ -83,10 +78,13 @@ QList<double> segmentWidths(const QList<qint64> &counts, double width, double ga
 } // namespace AttendanceChart
 
 // Day labels and texts are made again in a new language.
-WeeklyHoursGeometry::WeeklyHoursGeometry(QObject *parent) : QObject(parent)
+WeeklyHoursGeometry::WeeklyHoursGeometry(QObject *parent) : QAbstractListModel(parent)
 {
-    connect(&UiLanguage::instance(), &UiLanguage::changed, this,
-            &WeeklyHoursGeometry::daysChanged);
+    connect(&UiLanguage::instance(), &UiLanguage::changed, this, [this] {
+        Q_EMIT daysChanged();
+        if (!m_days.isEmpty())
+            Q_EMIT dataChanged(index(0), index(int(m_days.size()) - 1), {LabelRole});
+    });
 }
 
 MonthDistributionGeometry::MonthDistributionGeometry(QObject *parent) : QObject(parent)
@@ -101,16 +99,18 @@ void WeeklyHoursGeometry::setDays(const QVariantList &days)
     list.reserve(days.size());
     for (const QVariant &v : days)
         list.append(v.value<AttendanceDay>());
-    m_daysValue = days;
     std::reverse(list.begin(), list.end());
+    beginResetModel();
+    m_daysValue = days;
     m_days = std::move(list);
+    endResetModel();
     Q_EMIT daysChanged();
-    Q_EMIT progressChanged();
 }
 
 void WeeklyHoursGeometry::setDays(const QList<AttendanceDay> &newestFirst)
 {
     QVariantList values;
+    values.reserve(newestFirst.size());
     for (const AttendanceDay &day : newestFirst)
         values.append(QVariant::fromValue(day));
     setDays(values);
@@ -121,8 +121,8 @@ void WeeklyHoursGeometry::setFullHours(double hours)
     if (m_fullHours == hours)
         return;
     m_fullHours = hours;
-    Q_EMIT daysChanged();
-    Q_EMIT progressChanged();
+    Q_EMIT fullHoursChanged();
+    moveBars();
 }
 
 void WeeklyHoursGeometry::setProgress(double progress)
@@ -131,7 +131,16 @@ void WeeklyHoursGeometry::setProgress(double progress)
     if (m_progress == progress)
         return;
     m_progress = progress;
+    m_eased = AttendanceChart::easeOutCubic(progress);
     Q_EMIT progressChanged();
+    moveBars();
+}
+
+void WeeklyHoursGeometry::moveBars()
+{
+    if (m_days.isEmpty())
+        return;
+    Q_EMIT dataChanged(index(0), index(int(m_days.size()) - 1), {BarHeightRole, ValueRole});
 }
 
 QString WeeklyHoursGeometry::averageText() const
@@ -140,46 +149,40 @@ QString WeeklyHoursGeometry::averageText() const
         .arg(QString::number(average(), 'f', 1));
 }
 
-QStringList WeeklyHoursGeometry::labels() const
+int WeeklyHoursGeometry::rowCount(const QModelIndex &parent) const
 {
-    QStringList out;
-    for (const AttendanceDay &day : m_days)
-        out.append(DateText::shortDayName(day.day_name, day.iso));
-    return out;
+    return parent.isValid() ? 0 : int(m_days.size());
 }
 
-QVariantList WeeklyHoursGeometry::colors() const
+QVariant WeeklyHoursGeometry::data(const QModelIndex &index, int role) const
 {
-    QVariantList out;
-    for (const AttendanceDay &day : m_days)
-        out.append(attendanceStatusColor(day.status));
-    return out;
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const AttendanceDay &day = m_days.at(index.row());
+    const double hours = AttendanceChart::hoursOf(day);
+    switch (role) {
+    case LabelRole:
+        return DateText::shortDayName(day.day_name, day.iso);
+    case ToneRole:
+        return attendanceStatusColor(day.status);
+    case WorkedRole:
+        return hours > 0;
+    case BarHeightRole:
+        return AttendanceChart::barHeight(hours, m_fullHours, m_eased);
+    case ValueRole:
+        return AttendanceChart::barValue(hours, m_eased);
+    default:
+        return {};
+    }
 }
 
-QVariantList WeeklyHoursGeometry::worked() const
+QHash<int, QByteArray> WeeklyHoursGeometry::roleNames() const
 {
-    QVariantList out;
-    for (const AttendanceDay &day : m_days)
-        out.append(AttendanceChart::hoursOf(day) > 0);
-    return out;
-}
-
-QVariantList WeeklyHoursGeometry::heights() const
-{
-    const double eased = AttendanceChart::easeOutCubic(m_progress);
-    QVariantList out;
-    for (const AttendanceDay &day : m_days)
-        out.append(AttendanceChart::barHeight(AttendanceChart::hoursOf(day), m_fullHours, eased));
-    return out;
-}
-
-QStringList WeeklyHoursGeometry::values() const
-{
-    const double eased = AttendanceChart::easeOutCubic(m_progress);
-    QStringList out;
-    for (const AttendanceDay &day : m_days)
-        out.append(AttendanceChart::barValue(AttendanceChart::hoursOf(day), eased));
-    return out;
+    return {{LabelRole, "label"},
+            {ToneRole, "tone"},
+            {WorkedRole, "worked"},
+            {BarHeightRole, "barHeight"},
+            {ValueRole, "value"}};
 }
 
 void MonthDistributionGeometry::setStats(const MonthStats &stats)

@@ -2,7 +2,9 @@
 
 #include "data/models/AttendanceRecords.h"
 
+#include <QAbstractListModel>
 #include <QColor>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -17,8 +19,6 @@ inline constexpr double fullBarHeight = 118;
 inline constexpr double minBarHeight = 4;
 inline constexpr double segmentGap = 2;
 
-// The first three characters of a weekday name, or the whole name.
-QString shortDayName(const QString &name);
 double easeOutCubic(double t);
 // A day without worked_hours counts as 0.
 double hoursOf(const AttendanceDay &day);
@@ -44,26 +44,32 @@ QList<double> segmentWidths(const QList<qint64> &counts, double width, double ga
 
 } // namespace AttendanceChart
 
-// The weekly chart's bars: the days oldest first, and per animation step
-// their heights and value labels.
-class WeeklyHoursGeometry : public QObject
+// The weekly chart's bars, the days oldest first, as a list model: a bar
+// reads only its own row, and a step of the grow-in changes the two roles
+// that move (height and value) in one notice over all rows, so a frame costs
+// one pass over the days however many there are.
+class WeeklyHoursGeometry : public QAbstractListModel
 {
     Q_OBJECT
     QML_ELEMENT
     // The overview's history, newest first.
     Q_PROPERTY(QVariantList days READ days WRITE setDays NOTIFY daysChanged)
-    Q_PROPERTY(double fullHours READ fullHours WRITE setFullHours NOTIFY daysChanged)
+    Q_PROPERTY(double fullHours READ fullHours WRITE setFullHours NOTIFY fullHoursChanged)
     // The animation's linear value, 0 to 1; the bars follow it eased out.
     Q_PROPERTY(double progress READ progress WRITE setProgress NOTIFY progressChanged)
     Q_PROPERTY(int count READ count NOTIFY daysChanged)
     Q_PROPERTY(QString averageText READ averageText NOTIFY daysChanged)
-    Q_PROPERTY(QStringList labels READ labels NOTIFY daysChanged)
-    Q_PROPERTY(QVariantList colors READ colors NOTIFY daysChanged)
-    Q_PROPERTY(QVariantList worked READ worked NOTIFY daysChanged)
-    Q_PROPERTY(QVariantList heights READ heights NOTIFY progressChanged)
-    Q_PROPERTY(QStringList values READ values NOTIFY progressChanged)
 
 public:
+    enum Role {
+        LabelRole = Qt::UserRole + 1,
+        ToneRole,
+        WorkedRole, // whether the day has hours above 0
+        BarHeightRole,
+        ValueRole,
+    };
+    Q_ENUM(Role)
+
     explicit WeeklyHoursGeometry(QObject *parent = nullptr);
 
     QVariantList days() const { return m_daysValue; }
@@ -77,22 +83,24 @@ public:
     int count() const { return int(m_days.size()); }
     double average() const { return AttendanceChart::averageHours(m_days); }
     QString averageText() const;
-    QStringList labels() const;
-    QVariantList colors() const;
-    // Per bar: whether the day has hours above 0.
-    QVariantList worked() const;
-    QVariantList heights() const;
-    QStringList values() const;
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
 
 Q_SIGNALS:
     void daysChanged();
+    void fullHoursChanged();
     void progressChanged();
 
 private:
+    void moveBars();
+
     QVariantList m_daysValue;
     QList<AttendanceDay> m_days; // oldest first
     double m_fullHours = 10;
     double m_progress = 0;
+    double m_eased = 0;
 };
 
 // The month chart: the kept statuses, their legend texts and the stacked

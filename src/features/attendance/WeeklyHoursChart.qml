@@ -84,60 +84,64 @@ AppCard {
                 width: parent.width
 
                 Repeater {
-                    model: geometry.count
+                    model: geometry
+                    // Each bar binds to its own row only.
                     delegate: Item {
                         id: cell
 
-                        required property int index
-                        readonly property color tone: geometry.colors[index]
-                        readonly property bool worked: geometry.worked[index]
+                        required property string label
+                        required property color tone
+                        required property bool worked
+                        required property real barHeight
+                        required property string value
 
                         width: area.width / geometry.count
                         height: area.height
 
-                        Column {
+                        Text {
+                            objectName: "barValue"
+                            x: 4
+                            width: cell.width - 8
+                            anchors.bottom: bar.top
+                            anchors.bottomMargin: 4
+                            horizontalAlignment: Text.AlignHCenter
+                            text: cell.value
+                            textFormat: Text.PlainText
+                            font.family: AppTheme.fontFamily
+                            font.pixelSize: 11
+                            font.weight: Font.Bold
+                            color: cell.worked ? cell.tone : AppTheme.slate400
+                        }
+                        Rectangle {
+                            id: bar
+                            objectName: "bar"
+                            x: 4
+                            width: cell.width - 8
+                            anchors.bottom: dayLabel.top
+                            anchors.bottomMargin: 6
+                            height: cell.barHeight
+                            radius: 6
+                            antialiasing: true
+                            color: AppTheme.borderLight
+                            gradient: cell.worked ? fill : null
+
+                            Gradient {
+                                id: fill
+                                GradientStop { position: 0; color: cell.tone }
+                                GradientStop { position: 1; color: AppTheme.tint(cell.tone, 0.65) }
+                            }
+                        }
+                        Text {
+                            id: dayLabel
                             x: 4
                             width: cell.width - 8
                             anchors.bottom: parent.bottom
-                            spacing: 0
-
-                            Text {
-                                objectName: "barValue"
-                                width: parent.width
-                                horizontalAlignment: Text.AlignHCenter
-                                text: geometry.values[cell.index]
-                                textFormat: Text.PlainText
-                                font.family: AppTheme.fontFamily
-                                font.pixelSize: 11
-                                font.weight: Font.Bold
-                                color: cell.worked ? cell.tone : AppTheme.slate400
-                            }
-                            Item { width: 1; height: 4 }
-                            Rectangle {
-                                objectName: "bar"
-                                width: parent.width
-                                height: geometry.heights[cell.index]
-                                radius: 6
-                                antialiasing: true
-                                color: AppTheme.borderLight
-                                gradient: cell.worked ? fill : null
-
-                                Gradient {
-                                    id: fill
-                                    GradientStop { position: 0; color: cell.tone }
-                                    GradientStop { position: 1; color: AppTheme.tint(cell.tone, 0.65) }
-                                }
-                            }
-                            Item { width: 1; height: 6 }
-                            Text {
-                                width: parent.width
-                                horizontalAlignment: Text.AlignHCenter
-                                text: geometry.labels[cell.index]
-                                textFormat: Text.PlainText
-                                font.family: AppTheme.fontFamily
-                                font.pixelSize: 11
-                                color: AppTheme.textSecondary
-                            }
+                            horizontalAlignment: Text.AlignHCenter
+                            text: cell.label
+                            textFormat: Text.PlainText
+                            font.family: AppTheme.fontFamily
+                            font.pixelSize: 11
+                            color: AppTheme.textSecondary
                         }
                     }
                 }

@@ -83,18 +83,27 @@ QVariantList DashboardView::bars() const
     return out;
 }
 
-QVariantList DashboardView::contests() const
+QVariantList DashboardView::rows() const
 {
+    // Each tile is followed by 8; the contests end with 8 more.
+    const auto row = [](const char *kind, QVariant tile, double gapAfter) {
+        return QVariant::fromValue(DashboardRow{QString::fromLatin1(kind), std::move(tile), gapAfter});
+    };
     QVariantList out;
-    for (const ContestSummary &c : data.upcomingContests)
-        out.append(QVariant::fromValue(DashboardLook::contestTile(c)));
-    return out;
-}
-
-QVariantList DashboardView::results() const
-{
-    QVariantList out;
-    for (const SessionSummary &s : data.recentSessions)
-        out.append(QVariant::fromValue(DashboardLook::resultTile(s)));
+    out.reserve(data.upcomingContests.size() + data.recentSessions.size() + 3);
+    out.append(row("head", {}, 0));
+    if (!data.upcomingContests.isEmpty()) {
+        out.append(row("contestsHeader", {}, 0));
+        const qsizetype count = data.upcomingContests.size();
+        for (qsizetype i = 0; i < count; ++i)
+            out.append(row("contest",
+                           QVariant::fromValue(DashboardLook::contestTile(data.upcomingContests[i])),
+                           i + 1 < count ? 8 : 16));
+    }
+    if (!data.recentSessions.isEmpty()) {
+        out.append(row("resultsHeader", {}, 0));
+        for (const SessionSummary &s : data.recentSessions)
+            out.append(row("result", QVariant::fromValue(DashboardLook::resultTile(s)), 8));
+    }
     return out;
 }

@@ -63,6 +63,23 @@ public:
     QColor percentColor;
 };
 
+// One row of the dashboard's scrolling list: its head (greeting, profile
+// state, statistics, activity), a section's heading or one tile, and the
+// space that follows it.
+struct DashboardRow
+{
+    Q_GADGET
+    // "head", "contestsHeader", "contest", "resultsHeader" or "result".
+    Q_PROPERTY(QString kind MEMBER kind CONSTANT)
+    // A DashboardContestTile or DashboardResultTile; none for a heading.
+    Q_PROPERTY(QVariant tile MEMBER tile CONSTANT)
+    Q_PROPERTY(double gapAfter MEMBER gapAfter CONSTANT)
+public:
+    QString kind;
+    QVariant tile;
+    double gapAfter = 0;
+};
+
 // What the dashboard shows once loaded: the user, the answer, and every text,
 // colour and size derived from them.
 struct DashboardView
@@ -76,8 +93,10 @@ struct DashboardView
     Q_PROPERTY(QString avgScoreText READ avgScoreText CONSTANT)
     Q_PROPERTY(QString rankText READ rankText CONSTANT)
     Q_PROPERTY(QVariantList bars READ bars CONSTANT)
-    Q_PROPERTY(QVariantList contests READ contests CONSTANT)
-    Q_PROPERTY(QVariantList results READ results CONSTANT)
+    // The head, the upcoming contests under their heading, then the recent
+    // results under theirs, as one list (a ListView builds only the rows in
+    // sight).
+    Q_PROPERTY(QVariantList rows READ rows CONSTANT)
 public:
     AuthUser user;
     DashboardData data;
@@ -91,8 +110,7 @@ public:
     QString avgScoreText() const;
     QString rankText() const;
     QVariantList bars() const;
-    QVariantList contests() const;
-    QVariantList results() const;
+    QVariantList rows() const;
 };
 
 namespace DashboardLook {

@@ -195,7 +195,6 @@ FocusScope {
 
         required property var modelData
 
-        Layout.fillWidth: true
         padding: 12
         Accessible.role: Accessible.StaticText
         Accessible.name: ServerText.forPlace(modelData.title, ServerText.Title)
@@ -247,7 +246,6 @@ FocusScope {
 
         required property var modelData
 
-        Layout.fillWidth: true
         padding: 12
         activeFocusOnTab: true
         tapAction: () => Navigator.push(Qt.resolvedUrl("ResultDetailPage.qml"),
@@ -323,166 +321,175 @@ FocusScope {
         pending: pageState.pending
         retry: () => pageState.reload()
         content: Component {
-            Flickable {
+            // The head, then the contests and results, as rows of one list:
+            // only the rows in sight are built.
+            ListView {
                 id: scroller
                 objectName: "dashboardScroller"
                 readonly property var dash: pageState.view
-                contentWidth: width
-                contentHeight: column.implicitHeight + 8 + 24
+                topMargin: 8
+                bottomMargin: 24
                 boundsBehavior: Flickable.StopAtBounds
                 clip: true
+                model: scroller.dash.rows
 
-                ColumnLayout {
-                    id: column
-                    // A readable column, centred in a wide window.
-                    width: Math.min(scroller.width - 32, 840)
-                    x: (scroller.width - width) / 2
-                    y: 8
-                    spacing: 0
+                delegate: Item {
+                    id: row
+                    required property var modelData
+                    required property int index
+                    width: scroller.width
+                    implicitHeight: shown.implicitHeight + row.modelData.gapAfter
 
-                    // Header: avatar, greeting and name, bell, assistant.
-                    RowLayout {
-                        Layout.fillWidth: true
-                        spacing: 0
+                    // Builds only the one part its kind asks for, in a readable
+                    // column centred in a wide window.
+                    Column {
+                        id: shown
+                        width: Math.min(row.width - 32, 840)
+                        x: (row.width - width) / 2
 
-                        UserAvatar {
-                            address: scroller.dash.avatarUrl
-                            size: 48
-                        }
-                        Item { implicitWidth: 12 }
-                        ColumnLayout {
-                            Layout.fillWidth: true
-                            spacing: 0
-                            AppText {
-                                Layout.fillWidth: true
-                                role: AppTheme.BodyMedium
-                                //: greeting; the user's name follows on the next line
-                                text: qsTr("Assalomu alaykum,")
+                        Repeater {
+                            model: row.modelData.kind === "head" ? 1 : 0
+                            delegate: ColumnLayout {
+                                width: shown.width
+                                spacing: 0
+
+                                // Header: avatar, greeting and name, bell, assistant.
+                                RowLayout {
+                                    Layout.fillWidth: true
+                                    spacing: 0
+
+                                    UserAvatar {
+                                        address: scroller.dash.avatarUrl
+                                        size: 48
+                                    }
+                                    Item { implicitWidth: 12 }
+                                    ColumnLayout {
+                                        Layout.fillWidth: true
+                                        spacing: 0
+                                        AppText {
+                                            Layout.fillWidth: true
+                                            role: AppTheme.BodyMedium
+                                            //: greeting; the user's name follows on the next line
+                                            text: qsTr("Assalomu alaykum,")
+                                        }
+                                        AppText {
+                                            objectName: "userName"
+                                            Layout.fillWidth: true
+                                            role: AppTheme.TitleLarge
+                                            elide: Text.ElideRight
+                                            text: scroller.dash.name
+                                        }
+                                    }
+                                    IconButton {
+                                        objectName: "bellButton"
+                                        text: qsTr("Bildirishnomalar")
+                                        iconName: "notifications_none"
+                                        badge: pageState.badgeText
+                                        onClicked: Navigator.open("/notifications")
+                                    }
+                                    Item { implicitWidth: 8 }
+                                    IconButton {
+                                        objectName: "assistantButton"
+                                        text: qsTr("AI yordamchi")
+                                        iconName: "smart_toy"
+                                        onClicked: Navigator.open("/ai")
+                                    }
+                                }
+                                Item { implicitHeight: 16 }
+                                UpdateBanner {
+                                    Layout.fillWidth: true
+                                }
+                                Item {
+                                    visible: UpdateGate.offered
+                                    implicitHeight: 12
+                                }
+                                ProfileStatusPanel {
+                                    objectName: "profileStatus"
+                                    Layout.fillWidth: true
+                                    status: scroller.dash.profileStatus
+                                    //: followed by the profile's status, e.g. "Tasdiqlangan"; keep the trailing space
+                                    prefix: qsTr("Profil holati: ")
+                                    AppText {
+                                        objectName: "rejectionReason"
+                                        Layout.fillWidth: true
+                                        visible: text !== ""
+                                        role: AppTheme.BodySmall
+                                        wrapMode: Text.Wrap
+                                        text: scroller.dash.rejectionReason
+                                    }
+                                }
+                                Item { implicitHeight: 16 }
+                                RowLayout {
+                                    objectName: "stats"
+                                    Layout.fillWidth: true
+                                    spacing: 12
+
+                                    StatCard {
+                                        iconName: "quiz"
+                                        tone: AppTheme.primaryBlue
+                                        value: scroller.dash.testsText
+                                        label: qsTr("Testlar")
+                                    }
+                                    StatCard {
+                                        iconName: "trending_up"
+                                        tone: AppTheme.teal
+                                        value: scroller.dash.avgScoreText
+                                        label: qsTr("O'rtacha ball")
+                                    }
+                                    StatCard {
+                                        iconName: "military_tech"
+                                        tone: AppTheme.warning
+                                        value: scroller.dash.rankText
+                                        label: qsTr("Reyting")
+                                    }
+                                }
+                                Item { implicitHeight: 16 }
+                                ActivityChart {
+                                    objectName: "activityChart"
+                                    visible: scroller.dash.bars.length > 0
+                                    bars: scroller.dash.bars
+                                }
+                                Item { implicitHeight: 8 }
                             }
-                            AppText {
-                                objectName: "userName"
-                                Layout.fillWidth: true
-                                role: AppTheme.TitleLarge
-                                elide: Text.ElideRight
-                                text: scroller.dash.name
+                        }
+                        Repeater {
+                            model: row.modelData.kind === "contestsHeader" ? 1 : 0
+                            delegate: SectionHeader {
+                                width: shown.width
+                                title: qsTr("Yaqin tanlovlar")
+                                //: opens the full list of the section
+                                actionLabel: qsTr("Barchasi")
+                                action: () => Navigator.open("/contests")
                             }
                         }
-                        IconButton {
-                            objectName: "bellButton"
-                            text: qsTr("Bildirishnomalar")
-                            iconName: "notifications_none"
-                            badge: pageState.badgeText
-                            onClicked: Navigator.open("/notifications")
-                        }
-                        Item { implicitWidth: 8 }
-                        IconButton {
-                            objectName: "assistantButton"
-                            text: qsTr("AI yordamchi")
-                            iconName: "smart_toy"
-                            onClicked: Navigator.open("/ai")
-                        }
-                    }
-                    Item { implicitHeight: 16 }
-                    UpdateBanner {
-                        Layout.fillWidth: true
-                    }
-                    Item {
-                        visible: UpdateGate.offered
-                        implicitHeight: 12
-                    }
-                    ProfileStatusPanel {
-                        objectName: "profileStatus"
-                        Layout.fillWidth: true
-                        status: scroller.dash.profileStatus
-                        //: followed by the profile's status, e.g. "Tasdiqlangan"; keep the trailing space
-                        prefix: qsTr("Profil holati: ")
-
-                        AppText {
-                            objectName: "rejectionReason"
-                            Layout.fillWidth: true
-                            visible: text !== ""
-                            role: AppTheme.BodySmall
-                            wrapMode: Text.Wrap
-                            text: scroller.dash.rejectionReason
-                        }
-                    }
-                    Item { implicitHeight: 16 }
-                    RowLayout {
-                        objectName: "stats"
-                        Layout.fillWidth: true
-                        spacing: 12
-
-                        StatCard {
-                            iconName: "quiz"
-                            tone: AppTheme.primaryBlue
-                            value: scroller.dash.testsText
-                            label: qsTr("Testlar")
-                        }
-                        StatCard {
-                            iconName: "trending_up"
-                            tone: AppTheme.teal
-                            value: scroller.dash.avgScoreText
-                            label: qsTr("O'rtacha ball")
-                        }
-                        StatCard {
-                            iconName: "military_tech"
-                            tone: AppTheme.warning
-                            value: scroller.dash.rankText
-                            label: qsTr("Reyting")
-                        }
-                    }
-                    Item { implicitHeight: 16 }
-                    ActivityChart {
-                        objectName: "activityChart"
-                        visible: scroller.dash.bars.length > 0
-                        bars: scroller.dash.bars
-                    }
-                    Item { implicitHeight: 8 }
-
-                    SectionHeader {
-                        visible: scroller.dash.contests.length > 0
-                        title: qsTr("Yaqin tanlovlar")
-                        //: opens the full list of the section
-                        actionLabel: qsTr("Barchasi")
-                        action: () => Navigator.open("/contests")
-                    }
-                    Repeater {
-                        model: scroller.dash.contests
-                        delegate: ColumnLayout {
-                            id: contestRow
-                            required property var modelData
-                            Layout.fillWidth: true
-                            spacing: 0
-                            ContestTile {
-                                modelData: contestRow.modelData
+                        Repeater {
+                            model: row.modelData.kind === "contest" ? 1 : 0
+                            delegate: ContestTile {
+                                objectName: "contestTile"
+                                width: shown.width
+                                modelData: row.modelData.tile
                             }
-                            Item { implicitHeight: 8 }
                         }
-                    }
-                    Item {
-                        visible: scroller.dash.contests.length > 0
-                        implicitHeight: 8
-                    }
-
-                    SectionHeader {
-                        visible: scroller.dash.results.length > 0
-                        title: qsTr("So'nggi natijalar")
-                        //: opens the full list of the section
-                        actionLabel: qsTr("Barchasi")
-                        action: () => Navigator.open("/results")
-                    }
-                    Repeater {
-                        model: scroller.dash.results
-                        delegate: ColumnLayout {
-                            id: resultRow
-                            required property var modelData
-                            Layout.fillWidth: true
-                            spacing: 0
-                            ResultTile {
+                        Repeater {
+                            model: row.modelData.kind === "resultsHeader" ? 1 : 0
+                            delegate: SectionHeader {
+                                width: shown.width
+                                title: qsTr("So'nggi natijalar")
+                                //: opens the full list of the section
+                                actionLabel: qsTr("Barchasi")
+                                action: () => Navigator.open("/results")
+                            }
+                        }
+                        Repeater {
+                            model: row.modelData.kind === "result" ? 1 : 0
+                            delegate: ResultTile {
                                 objectName: "resultTile"
-                                modelData: resultRow.modelData
+                                width: shown.width
+                                modelData: row.modelData.tile
+                                onActiveFocusChanged: if (activeFocus) scroller.positionViewAtIndex(row.index, ListView.Contain)
+                                Keys.onTabPressed: event => event.accepted = ListFocus.step(scroller, row.index, 1)
+                                Keys.onBacktabPressed: event => event.accepted = ListFocus.step(scroller, row.index, -1)
                             }
-                            Item { implicitHeight: 8 }
                         }
                     }
                 }

@@ -16,7 +16,6 @@ FocusScope {
         required property int index
 
         objectName: "resultCard" + index
-        Layout.fillWidth: true
         padding: 14
         activeFocusOnTab: true
         tapAction: () => Navigator.push(Qt.resolvedUrl("ResultDetailPage.qml"),
@@ -128,38 +127,53 @@ FocusScope {
         retry: () => pageState.reload()
 
         content: Component {
-            Flickable {
-                id: flick
+            Item {
+                id: body
 
                 readonly property var cards: view.pending && view.pending.done ? view.pending.value : []
 
-                contentWidth: width
-                contentHeight: column.implicitHeight + 32
-                boundsBehavior: Flickable.StopAtBounds
-                clip: true
+                EmptyState {
+                    objectName: "resultsEmpty"
+                    visible: body.cards.length === 0
+                    y: 8 + 120 + 8
+                    x: (body.width - width) / 2
+                    width: Math.min(body.width - 32, 760)
+                    icon: "assessment"
+                    title: qsTr("Natijalar yo'q")
+                    subtitle: qsTr("Test topshirganingizdan so'ng natijalar paydo bo'ladi.")
+                }
 
-                ColumnLayout {
-                    id: column
-                    x: (flick.width - width) / 2
-                    y: 8
-                    width: Math.min(flick.width - 32, 760)
+                // Only the cards in sight exist; the keyboard focus brings
+                // the next one into sight.
+                ListView {
+                    id: list
+                    objectName: "resultList"
+                    anchors.fill: parent
+                    visible: body.cards.length > 0
+                    topMargin: 8
+                    bottomMargin: 24
                     spacing: 8
+                    clip: true
+                    boundsBehavior: Flickable.StopAtBounds
+                    model: body.cards
+                    delegate: Item {
+                        id: slot
+                        required property var modelData
+                        required property int index
+                        width: list.width
+                        implicitHeight: card.implicitHeight
 
-                    Item {
-                        visible: flick.cards.length === 0
-                        implicitHeight: 120
-                    }
-                    EmptyState {
-                        objectName: "resultsEmpty"
-                        visible: flick.cards.length === 0
-                        Layout.fillWidth: true
-                        icon: "assessment"
-                        title: qsTr("Natijalar yo'q")
-                        subtitle: qsTr("Test topshirganingizdan so'ng natijalar paydo bo'ladi.")
-                    }
-                    Repeater {
-                        model: flick.cards
-                        delegate: ResultCard {}
+                        ResultCard {
+                            id: card
+                            width: Math.min(slot.width - 32, 760)
+                            x: (slot.width - width) / 2
+                            modelData: slot.modelData
+                            index: slot.index
+                            onActiveFocusChanged: if (activeFocus) list.positionViewAtIndex(slot.index, ListView.Contain)
+                            // The card takes Tab itself, before its row could.
+                            Keys.onTabPressed: event => event.accepted = ListFocus.step(list, slot.index, 1)
+                            Keys.onBacktabPressed: event => event.accepted = ListFocus.step(list, slot.index, -1)
+                        }
                     }
                 }
             }

@@ -15,8 +15,11 @@ Item {
         required property var modelData
 
         readonly property color tone: modelData.current ? AppTheme.success : AppTheme.slate500
+        // The row and its list, for the revoke button's Tab.
+        property int index
+        property ListView list
+        signal focusEntered
 
-        Layout.fillWidth: true
         padding: 12
 
         RowLayout {
@@ -76,6 +79,9 @@ Item {
                 onClicked: revokeDialog.ask(tile.modelData)
                 Keys.onReturnPressed: revokeButton.clicked()
                 Keys.onEnterPressed: revokeButton.clicked()
+                onActiveFocusChanged: if (activeFocus) tile.focusEntered()
+                Keys.onTabPressed: event => event.accepted = ListFocus.step(tile.list, tile.index, 1)
+                Keys.onBacktabPressed: event => event.accepted = ListFocus.step(tile.list, tile.index, -1)
 
                 background: Rectangle {
                     radius: width / 2
@@ -134,27 +140,35 @@ Item {
                     title: qsTr("Qurilmalar yo'q")
                 }
 
-                Flickable {
+                // Only the tiles in sight exist; the keyboard focus brings
+                // the next one into sight.
+                ListView {
                     id: scroller
+                    objectName: "sessionList"
                     anchors.fill: parent
                     visible: body.tiles.length > 0
-                    contentWidth: width
-                    contentHeight: column.implicitHeight + 32
+                    topMargin: 16
+                    bottomMargin: 16
+                    spacing: 8
                     boundsBehavior: Flickable.StopAtBounds
                     clip: true
+                    model: body.tiles
+                    delegate: Item {
+                        id: slot
+                        required property var modelData
+                        required property int index
+                        width: scroller.width
+                        implicitHeight: tile.implicitHeight
 
-                    FlickFocusReveal { flickable: scroller }
-
-                    ColumnLayout {
-                        id: column
-                        x: (scroller.width - width) / 2
-                        y: 16
-                        width: Math.min(scroller.width - 48, 720)
-                        spacing: 8
-
-                        Repeater {
-                            model: body.tiles
-                            delegate: SessionTile {}
+                        SessionTile {
+                            id: tile
+                            objectName: "sessionTile"
+                            width: Math.min(slot.width - 48, 720)
+                            x: (slot.width - width) / 2
+                            modelData: slot.modelData
+                            index: slot.index
+                            list: scroller
+                            onFocusEntered: scroller.positionViewAtIndex(slot.index, ListView.Contain)
                         }
                     }
                 }

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QVariant>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+// A list of values (records as gadgets), newest first, for a view laid out
+// from the bottom up such as a chat: the newest row sits at the view's
+// origin, where its place is exact and needs no estimate of the rows above.
+// A new row tells the view about itself only, so the view keeps its place
+// and the delegates it has built; a new list replaces all. A delegate reads
+// its value as the role "entry".
+class ValueListModel : public QAbstractListModel
+{
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+
+public:
+    enum Role { EntryRole = Qt::UserRole + 1 };
+
+    using QAbstractListModel::QAbstractListModel;
+
+    int count() const { return int(m_values.size()); }
+    const QVariantList &values() const { return m_values; }
+    // The values newest first.
+    void reset(QVariantList values);
+    // A new newest row.
+    void prepend(QVariant value);
+    // The newest row's value changes; nothing when the list is empty.
+    void replaceNewest(QVariant value);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+Q_SIGNALS:
+    void countChanged();
+
+private:
+    QVariantList m_values;
+};
