@@ -3,11 +3,11 @@
 #include "core/utils/DateText.h"
 #include "core/utils/UiLanguage.h"
 
+#include <QCoreApplication>
 #include <QJSValue>
 
 #include <algorithm>
 #include <cmath>
-#include <QCoreApplication>
 
 namespace AttendanceChart {
 
