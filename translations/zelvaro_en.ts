@@ -2,9 +2,28 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="uz">
 <context>
+    <name>AiAssistantPage</name>
+    <message>
+        <location filename="../src/features/ai/AiAssistantPage.qml" line="+55"/>
+        <source>yozmoqda…</source>
+        <extracomment>the assistant is typing an answer</extracomment>
+        <translation>typing…</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>AI yordamchi</source>
+        <translation>AI assistant</translation>
+    </message>
+    <message>
+        <location line="+127"/>
+        <source>Savolingizni yozing…</source>
+        <translation>Type your question…</translation>
+    </message>
+</context>
+<context>
     <name>AiAssistantPageState</name>
     <message>
-        <location filename="../src/features/ai/AiAssistantPageState.cpp" line="+16"/>
+        <location filename="../src/features/ai/AiAssistantPageState.cpp" line="+19"/>
         <source>Assalomu alaykum! Men Zelvaro AI yordamchisiman. Savolingizni yozing.</source>
         <translation>Hello! I&apos;m the Zelvaro AI assistant. Type your question.</translation>
     </message>
@@ -24,7 +43,7 @@
         <translation>How can I improve my result?</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+13"/>
         <source>yozmoqda…</source>
         <translation>typing…</translation>
     </message>
@@ -55,7 +74,7 @@
 <context>
     <name>ApiException</name>
     <message>
-        <location filename="../src/data/api/ApiException.cpp" line="+39"/>
+        <location filename="../src/data/api/ApiException.cpp" line="+40"/>
         <source>Avtorizatsiya talab qilinadi.</source>
         <translation>Sign-in required.</translation>
     </message>
@@ -106,17 +125,84 @@
     </message>
 </context>
 <context>
+    <name>ApiRepository</name>
+    <message>
+        <location filename="../src/data/repositories/ApiRepositoryAttendance.cpp" line="+27"/>
+        <source>Face ID ni ro&apos;yxatga olish uchun kamera orqali yuz skaneri kerak (128 o&apos;lchovli iz + kadr). Bu mobil ilovada mavjud.</source>
+        <translation>Registering Face ID needs a face scan with a camera (128-dimension print + frame). This is available in the mobile app.</translation>
+    </message>
+</context>
+<context>
+    <name>AttendanceHistoryPage</name>
+    <message>
+        <location filename="../src/features/attendance/AttendanceHistoryPage.qml" line="+27"/>
+        <source>Davomat tarixi</source>
+        <translation>Attendance history</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Tarix bo&apos;sh</source>
+        <translation>No history yet</translation>
+    </message>
+</context>
+<context>
     <name>AttendanceLook</name>
     <message>
-        <location filename="../src/features/attendance/AttendanceLook.cpp" line="+33"/>
+        <location filename="../src/features/attendance/AttendanceLook.cpp" line="+34"/>
         <source>%1 · %2 soat</source>
         <translation>%1 · %2 h</translation>
     </message>
 </context>
 <context>
+    <name>AttendancePage</name>
+    <message>
+        <location filename="../src/features/attendance/AttendancePage.qml" line="+56"/>
+        <source>Face ID faol</source>
+        <translation>Face ID on</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Face ID sozlanmagan</source>
+        <translation>Face ID not set up</translation>
+    </message>
+    <message>
+        <location line="+148"/>
+        <source>Kirish</source>
+        <comment>time of the check-in</comment>
+        <translation>Check in</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Chiqish</source>
+        <comment>time of the check-out</comment>
+        <translation>Check out</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Holat</source>
+        <comment>today&apos;s attendance status</comment>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Davomat</source>
+        <translation>Attendance</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Davomat tarixi</source>
+        <translation>Attendance history</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>So&apos;nggi kunlar</source>
+        <translation>Recent days</translation>
+    </message>
+</context>
+<context>
     <name>AttendancePageState</name>
     <message>
-        <location filename="../src/features/attendance/AttendancePageState.cpp" line="+126"/>
+        <location filename="../src/features/attendance/AttendancePageState.cpp" line="+124"/>
         <source>Bugun</source>
         <translation>Today</translation>
     </message>
@@ -142,9 +228,80 @@
     </message>
 </context>
 <context>
+    <name>AttendanceStatus</name>
+    <message>
+        <location filename="../src/data/models/AttendanceRecords.cpp" line="+22"/>
+        <source>Keldi</source>
+        <translation>Present</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kechikdi</source>
+        <translation>Late</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kelmadi</source>
+        <translation>Absent</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Yarim kun</source>
+        <translation>Half day</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sababli</source>
+        <translation>Excused</translation>
+    </message>
+</context>
+<context>
+    <name>CertificateDetailPage</name>
+    <message>
+        <location filename="../src/features/certificates/CertificateDetailPage.qml" line="+52"/>
+        <source>Fayl allaqachon bor</source>
+        <translation>File already exists</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Bekor qilish</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Almashtirish</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Sertifikatni saqlash</source>
+        <translation>Save certificate</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Sertifikat</source>
+        <translation>Certificate</translation>
+    </message>
+    <message>
+        <location line="+174"/>
+        <source>QR kod orqali tekshirish</source>
+        <translation>Verify by QR code</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Yuklanmoqda…</source>
+        <translation>Downloading…</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>PDF yuklab olish</source>
+        <translation>Download PDF</translation>
+    </message>
+</context>
+<context>
     <name>CertificateDetailState</name>
     <message>
-        <location filename="../src/features/certificates/CertificateDetailState.cpp" line="+49"/>
+        <location filename="../src/features/certificates/CertificateDetailState.cpp" line="+53"/>
         <source>Sertifikat</source>
         <translation>Certificate</translation>
     </message>
@@ -195,11 +352,62 @@
     </message>
 </context>
 <context>
+    <name>CertificatesPage</name>
+    <message>
+        <location filename="../src/features/certificates/CertificatesPage.qml" line="+134"/>
+        <source>Sertifikatlar</source>
+        <translation>Certificates</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Sertifikatlar yo&apos;q</source>
+        <translation>No certificates</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Testdan muvaffaqiyatli o&apos;tganingizdan so&apos;ng beriladi.</source>
+        <translation>Issued once you pass a test.</translation>
+    </message>
+</context>
+<context>
     <name>CertificatesPageState</name>
     <message>
         <location filename="../src/features/certificates/CertificatesPageState.cpp" line="+48"/>
         <source>Sertifikat</source>
         <translation>Certificate</translation>
+    </message>
+</context>
+<context>
+    <name>ChangePasswordPage</name>
+    <message>
+        <location filename="../src/features/auth/ChangePasswordPage.qml" line="+54"/>
+        <source>Parolni o&apos;zgartirish</source>
+        <translation>Change password</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>Davom etishdan oldin vaqtinchalik parolni yangisiga almashtiring.</source>
+        <translation>Before you continue, replace your temporary password with a new one.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Joriy parol</source>
+        <translation>Current password</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Yangi parol</source>
+        <translation>New password</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Yangi parolni tasdiqlang</source>
+        <translation>Confirm new password</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Saqlash</source>
+        <translation>Save</translation>
     </message>
 </context>
 <context>
@@ -218,7 +426,7 @@
 <context>
     <name>ContestRecords</name>
     <message>
-        <location filename="../src/data/models/ContestRecords.cpp" line="+50"/>
+        <location filename="../src/data/models/ContestRecords.cpp" line="+51"/>
         <source>Ariza tasdiqlangan</source>
         <translation>Application approved</translation>
     </message>
@@ -239,9 +447,66 @@
     </message>
 </context>
 <context>
+    <name>ContestsPage</name>
+    <message>
+        <location filename="../src/features/contests/ContestsPage.qml" line="+83"/>
+        <source>Yig&apos;ish</source>
+        <comment>collapse the description</comment>
+        <translation>Show less</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Batafsil</source>
+        <comment>expand the description</comment>
+        <translation>Show more</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Boshlanishi: %1</source>
+        <extracomment>%1 is the contest&apos;s start as the server sends it</extracomment>
+        <translation>Starts: %1</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Kutilmoqda</source>
+        <extracomment>spoken name of the spinner while the contest&apos;s request runs</extracomment>
+        <translation>Please wait</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Natija</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Boshlash</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Ariza berish</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Tanlovlar va testlar</source>
+        <translation>Contests and tests</translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <source>Tanlovlar yo&apos;q</source>
+        <translation>No contests</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Profilingiz tasdiqlangach tanlovlar ko&apos;rinadi.</source>
+        <translation>Contests appear once your profile is approved.</translation>
+    </message>
+</context>
+<context>
     <name>ContestsPageState</name>
     <message numerus="yes">
-        <location filename="../src/features/contests/ContestsPageState.cpp" line="+59"/>
+        <location filename="../src/features/contests/ContestsPageState.cpp" line="+60"/>
         <source>%n savol</source>
         <translation>
             <numerusform>%n question</numerusform>
@@ -257,7 +522,7 @@
 <context>
     <name>CredentialFormState</name>
     <message>
-        <location filename="../src/features/auth/CredentialFormState.cpp" line="+45"/>
+        <location filename="../src/features/auth/CredentialFormState.cpp" line="+46"/>
         <source>Parollar mos kelmadi</source>
         <translation>The passwords do not match</translation>
     </message>
@@ -443,15 +708,85 @@
 <context>
     <name>DashboardLook</name>
     <message>
-        <location filename="../src/features/dashboard/DashboardLook.cpp" line="+58"/>
+        <location filename="../src/features/dashboard/DashboardLook.cpp" line="+59"/>
         <source>Natija</source>
         <translation>Result</translation>
     </message>
 </context>
 <context>
+    <name>DashboardPage</name>
+    <message>
+        <location filename="../src/features/dashboard/DashboardPage.qml" line="+146"/>
+        <source>So&apos;nggi 7 kun faolligi</source>
+        <translation>Activity, last 7 days</translation>
+    </message>
+    <message>
+        <location line="+227"/>
+        <source>Assalomu alaykum,</source>
+        <extracomment>greeting; the user&apos;s name follows on the next line</extracomment>
+        <translation>Hello,</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Bildirishnomalar</source>
+        <translation>Notifications</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>AI yordamchi</source>
+        <translation>AI assistant</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Profil holati: </source>
+        <extracomment>followed by the profile&apos;s status, e.g. &quot;Tasdiqlangan&quot;; keep the trailing space</extracomment>
+        <translation>Profile status: </translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Testlar</source>
+        <translation>Tests</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>O&apos;rtacha ball</source>
+        <translation>Average score</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Reyting</source>
+        <translation>Rating</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Yaqin tanlovlar</source>
+        <translation>Upcoming contests</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+18"/>
+        <source>Barchasi</source>
+        <extracomment>opens the full list of the section</extracomment>
+        <translation>See all</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>So&apos;nggi natijalar</source>
+        <translation>Recent results</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceSession</name>
+    <message>
+        <location filename="../src/data/models/AccountRecords.cpp" line="+81"/>
+        <source>Qurilma</source>
+        <translation>Device</translation>
+    </message>
+</context>
+<context>
     <name>ErrorText</name>
     <message>
-        <location filename="../src/core/utils/ErrorText.cpp" line="+8"/>
+        <location filename="../src/core/utils/ErrorText.cpp" line="+9"/>
         <source>Xatolik yuz berdi</source>
         <translation>Something went wrong</translation>
     </message>
@@ -470,9 +805,52 @@
     </message>
 </context>
 <context>
+    <name>FaceIdSetupPage</name>
+    <message>
+        <location filename="../src/features/attendance/FaceIdSetupPage.qml" line="+79"/>
+        <source>Face ID sozlash</source>
+        <translation>Set up Face ID</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Yuzingizni ro&apos;yxatdan o&apos;tkazing</source>
+        <translation>Register your face</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Davomat uchun yuz tasdiqlash yoqilgan. Kameraga qarab, ko&apos;rsatmalarga amal qiling. Yuzingiz faqat shu qurilmada tasdiqlash uchun ishlatiladi.</source>
+        <translation>Face verification is on for attendance. Look at the camera and follow the prompts. Your face is used for verification on this device only.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Yorug&apos; joyda turing</source>
+        <translation>Stand somewhere well lit</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Yuzni doira markaziga joylang</source>
+        <translation>Place your face in the centre of the circle</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>To&apos;g&apos;ridan-to&apos;g&apos;ri kameraga qarang</source>
+        <translation>Look straight at the camera</translation>
+    </message>
+    <message>
+        <location line="+70"/>
+        <source>Kamera skaneri kerak</source>
+        <translation>Face scanner required</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Tushunarli</source>
+        <translation>Got it</translation>
+    </message>
+</context>
+<context>
     <name>FaceIdSetupPageState</name>
     <message>
-        <location filename="../src/features/attendance/FaceIdSetupPageState.cpp" line="+19"/>
+        <location filename="../src/features/attendance/FaceIdSetupPageState.cpp" line="+20"/>
         <source>Skanerlanmoqda…</source>
         <translation>Scanning…</translation>
     </message>
@@ -516,6 +894,100 @@
     </message>
 </context>
 <context>
+    <name>LoginPage</name>
+    <message>
+        <location filename="../src/features/auth/LoginPage.qml" line="+90"/>
+        <source>Bekor qilish</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>yoki</source>
+        <translation>or</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>Xush kelibsiz 👋</source>
+        <translation>Welcome 👋</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Davom etish uchun hisobingizga kiring</source>
+        <translation>Sign in to your account to continue</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+9"/>
+        <source>Login yoki email</source>
+        <translation>Username or e-mail</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+8"/>
+        <source>Parol</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Parolingiz</source>
+        <translation>Your password</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Parolni unutdingizmi?</source>
+        <translation>Forgot password?</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <location line="+56"/>
+        <source>Kirish</source>
+        <comment>sign in</comment>
+        <translation>Sign in</translation>
+    </message>
+    <message>
+        <location line="-29"/>
+        <source>OneID orqali kirish</source>
+        <translation>Sign in with OneID</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>OneID tasdiqlash kodi</source>
+        <translation>OneID confirmation code</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OneID oynasida kirgach, qaytgan kodni shu yerga joylang.</source>
+        <translation>Sign in in the OneID window, then paste the code you get here.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+1"/>
+        <source>Kod</source>
+        <extracomment>the one-time code the OneID page gives</extracomment>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Parolni tiklash</source>
+        <translation>Reset password</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Emailingizni kiriting — tiklash havolasi yuboriladi.</source>
+        <translation>Enter your e-mail — we&apos;ll send you a reset link.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Yuborish</source>
+        <translation>Send</translation>
+    </message>
+</context>
+<context>
     <name>LoginPageState</name>
     <message>
         <location filename="../src/features/auth/LoginPageState.cpp" line="+48"/>
@@ -549,9 +1021,17 @@
     </message>
 </context>
 <context>
+    <name>MonthDistributionChart</name>
+    <message>
+        <location filename="../src/features/attendance/MonthDistributionChart.qml" line="+39"/>
+        <source>Oylik taqsimot</source>
+        <translation>Month breakdown</translation>
+    </message>
+</context>
+<context>
     <name>MonthDistributionGeometry</name>
     <message numerus="yes">
-        <location filename="../src/features/attendance/AttendanceChartGeometry.cpp" line="+232"/>
+        <location filename="../src/features/attendance/AttendanceChartGeometry.cpp" line="+235"/>
         <source>%n kun</source>
         <translation>
             <numerusform>%n day</numerusform>
@@ -560,9 +1040,28 @@
     </message>
 </context>
 <context>
+    <name>NotificationsPage</name>
+    <message>
+        <location filename="../src/features/notifications/NotificationsPage.qml" line="+116"/>
+        <source>Bildirishnomalar</source>
+        <translation>Notifications</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Hammasini o&apos;qilgan</source>
+        <extracomment>action: mark every notification as read</extracomment>
+        <translation>Mark all read</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Bildirishnomalar yo&apos;q</source>
+        <translation>No notifications</translation>
+    </message>
+</context>
+<context>
     <name>PasswordReveal</name>
     <message>
-        <location filename="../src/features/auth/PasswordReveal.cpp" line="+17"/>
+        <location filename="../src/features/auth/PasswordReveal.cpp" line="+18"/>
         <source>Parolni ko&apos;rsatish</source>
         <translation>Show password</translation>
     </message>
@@ -1053,7 +1552,7 @@
 <context>
     <name>ProfilePageState</name>
     <message>
-        <location filename="../src/features/profile/ProfilePageState.cpp" line="+23"/>
+        <location filename="../src/features/profile/ProfilePageState.cpp" line="+24"/>
         <source>Zelvaro · versiya 1.0.0</source>
         <translation>Zelvaro · version 1.0.0</translation>
     </message>
@@ -1086,7 +1585,7 @@
 <context>
     <name>ProfileStatusLook</name>
     <message>
-        <location filename="../src/core/utils/ProfileStatusLook.cpp" line="+10"/>
+        <location filename="../src/core/utils/ProfileStatusLook.cpp" line="+11"/>
         <source>Tekshiruvda</source>
         <translation>Under review</translation>
     </message>
@@ -1139,7 +1638,7 @@
 <context>
     <name>RecordPageState</name>
     <message>
-        <location filename="../src/features/record/RecordPageState.cpp" line="+50"/>
+        <location filename="../src/features/record/RecordPageState.cpp" line="+51"/>
         <source>F.I.O.</source>
         <translation>Full name</translation>
     </message>
@@ -1241,6 +1740,123 @@
     </message>
 </context>
 <context>
+    <name>RecordProposePageState</name>
+    <message>
+        <location filename="../src/features/record/RecordProposePageState.cpp" line="+22"/>
+        <source>Telefon</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tug&apos;ilgan joy</source>
+        <translation>Place of birth</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Millati</source>
+        <translation>Nationality</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Partiyaviyligi</source>
+        <translation>Party membership</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bitirgan (ta&apos;lim muassasalari)</source>
+        <translation>Graduated from (educational institutions)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mutaxassislik</source>
+        <translation>Specialty</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ilmiy daraja</source>
+        <translation>Academic degree</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ilmiy unvon</source>
+        <translation>Academic title</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tillar</source>
+        <translation>Languages</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Oliy</source>
+        <translation>Higher</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tugallanmagan oliy</source>
+        <translation>Incomplete higher</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>O&apos;rta maxsus</source>
+        <translation>Specialised secondary</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>O&apos;rta</source>
+        <translation>Secondary</translation>
+    </message>
+    <message>
+        <location line="+111"/>
+        <source>Hech bo&apos;lmasa bitta maydon kiriting</source>
+        <translation>Fill in at least one field</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Taklif kadrlar bo&apos;limiga yuborildi</source>
+        <translation>Proposal sent to the HR department</translation>
+    </message>
+</context>
+<context>
+    <name>ResetPasswordPage</name>
+    <message>
+        <location filename="../src/features/auth/ResetPasswordPage.qml" line="+54"/>
+        <source>Parolni tiklash</source>
+        <translation>Reset password</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Emailga kelgan tiklash kodini (token) va yangi parolni kiriting.</source>
+        <translation>Enter the reset code (token) from the e-mail and your new password.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Tiklash kodi (token)</source>
+        <translation>Reset code (token)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Yangi parol</source>
+        <translation>New password</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Parolni tasdiqlang</source>
+        <translation>Confirm password</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Tiklash</source>
+        <extracomment>button that sets the new password</extracomment>
+        <translation>Reset</translation>
+    </message>
+</context>
+<context>
     <name>ResetPasswordPageState</name>
     <message>
         <location filename="../src/features/auth/ResetPasswordPageState.cpp" line="+38"/>
@@ -1254,9 +1870,55 @@
     </message>
 </context>
 <context>
+    <name>ResultAnalysisPanel</name>
+    <message>
+        <location filename="../src/features/results/ResultAnalysisPanel.qml" line="+113"/>
+        <source>Yopish</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>AI tahlil qilmoqda…</source>
+        <translation>AI is analysing…</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>AI tahlili</source>
+        <translation>AI analysis</translation>
+    </message>
+</context>
+<context>
+    <name>ResultDetailPage</name>
+    <message>
+        <location filename="../src/features/results/ResultDetailPage.qml" line="+231"/>
+        <source>Natija</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <location line="+103"/>
+        <source>Kompetensiyalar bo&apos;yicha</source>
+        <translation>By competence</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Og&apos;zaki javoblar</source>
+        <translation>Oral answers</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>AI tahlili va rivojlanish rejasi</source>
+        <translation>AI analysis and development plan</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Natijaga e&apos;tiroz bildirish</source>
+        <translation>Raise an objection</translation>
+    </message>
+</context>
+<context>
     <name>ResultDetailPageState</name>
     <message>
-        <location filename="../src/features/results/ResultDetailPageState.cpp" line="+83"/>
+        <location filename="../src/features/results/ResultDetailPageState.cpp" line="+84"/>
         <source>Kamida 10 belgi kiriting</source>
         <translation>Enter at least 10 characters</translation>
     </message>
@@ -1340,723 +2002,9 @@
     </message>
 </context>
 <context>
-    <name>SessionEnd</name>
-    <message>
-        <location filename="../src/app/SessionEnd.cpp" line="+44"/>
-        <source>Sessiya yaroqsiz yoki tugagan. Qaytadan kiring.</source>
-        <translation>The session is invalid or has ended. Please sign in again.</translation>
-    </message>
-</context>
-<context>
-    <name>SessionsPageState</name>
-    <message>
-        <location filename="../src/features/settings/SessionsPageState.cpp" line="+23"/>
-        <source>&quot;%1&quot; qurilmasidan chiqasizmi?</source>
-        <translation>Sign out of &quot;%1&quot;?</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsPageState</name>
-    <message>
-        <location filename="../src/features/settings/SettingsPageState.cpp" line="+75"/>
-        <source>Bu qurilmada yoqish</source>
-        <translation>Turn on for this device</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Server tomonidan o&apos;chirilgan</source>
-        <translation>Turned off by the server</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>Zelvaro · versiya 1.0.0</source>
-        <translation>Zelvaro · version 1.0.0</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>Tizim bo&apos;yicha</source>
-        <translation>System default</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Yorug&apos; (light)</source>
-        <translation>Light</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Qorong&apos;i (dark)</source>
-        <translation>Dark</translation>
-    </message>
-</context>
-<context>
-    <name>SplashPage</name>
-    <message>
-        <location filename="../src/features/splash/SplashPage.qml" line="+77"/>
-        <source>Xodimlar uchun yagona markaz</source>
-        <translation>One hub for all employees</translation>
-    </message>
-</context>
-<context>
-    <name>TestRunnerState</name>
-    <message>
-        <location filename="../src/features/contests/TestRunnerState.cpp" line="+59"/>
-        <source>Savol %1 / %2</source>
-        <translation>Question %1 / %2</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Yakunlash</source>
-        <translation>Finish</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Keyingi</source>
-        <translation>Next</translation>
-    </message>
-    <message>
-        <location line="+28"/>
-        <source>Javoblar yuborilmoqda…</source>
-        <translation>Sending answers…</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Natija hisoblanmoqda…</source>
-        <translation>Calculating the result…</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Yuborilishi kutilayotgan javoblar: %1</source>
-        <translation>Answers waiting to be sent: %1</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Server bilan aloqa yo&apos;q, qayta urinilmoqda.
-%1</source>
-        <translation>No connection to the server, trying again.
-%1</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Chiqsangiz javoblaringiz saqlanmasligi mumkin.</source>
-        <translation>If you leave, your answers may not be saved.</translation>
-    </message>
-    <message numerus="yes">
-        <location line="+3"/>
-        <source>
-
-%n ta javob hali serverga yetib bormagan — chiqsangiz, ular yo&apos;qoladi.</source>
-        <translation>
-            <numerusform>
-
-%n answer has not reached the server yet — if you leave, it will be lost.</numerusform>
-            <numerusform>
-
-%n answers have not reached the server yet — if you leave, they will be lost.</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>TopBar</name>
-    <message>
-        <location filename="../src/features/shell/TopBar.qml" line="+27"/>
-        <source>Orqaga</source>
-        <translation>Back</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateBanner</name>
-    <message>
-        <location filename="../src/features/update/UpdateBanner.qml" line="+47"/>
-        <source>Yangi versiya mavjud</source>
-        <translation>A new version is available</translation>
-    </message>
-    <message>
-        <location line="+15"/>
-        <source>Yangilash</source>
-        <comment>update the app</comment>
-        <extracomment>Install the newer version of the app</extracomment>
-        <translation>Update</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateGate</name>
-    <message>
-        <location filename="../src/app/UpdateGate.cpp" line="+129"/>
-        <source>Ilovaning yangi versiyasi (%1) mavjud. Davom etish uchun ilovani yangilang.</source>
-        <translation>A new version of the app (%1) is available. Update the app to continue.</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Joriy versiya: %1</source>
-        <translation>Current version: %1</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateRequiredScreen</name>
-    <message>
-        <location filename="../src/features/update/UpdateRequiredScreen.qml" line="+31"/>
-        <source>Yangilanish talab qilinadi</source>
-        <translation>Update required</translation>
-    </message>
-    <message>
-        <location line="+19"/>
-        <source>Yangilash</source>
-        <comment>update the app</comment>
-        <translation>Update</translation>
-    </message>
-</context>
-<context>
-    <name>WeeklyHoursGeometry</name>
-    <message>
-        <location filename="../src/features/attendance/AttendanceChartGeometry.cpp" line="-93"/>
-        <source>O&apos;rtacha %1 s</source>
-        <translation>Average %1 h</translation>
-    </message>
-</context>
-<context>
-    <name>AiAssistantPage</name>
-    <message>
-        <location filename="../../src/features/ai/AiAssistantPage.qml" line="+59"/>
-        <source>yozmoqda…</source>
-        <extracomment>the assistant is typing an answer</extracomment>
-        <translation>typing…</translation>
-    </message>
-    <message>
-        <location line="+50"/>
-        <source>AI yordamchi</source>
-        <translation>AI assistant</translation>
-    </message>
-    <message>
-        <location line="+118"/>
-        <source>Savolingizni yozing…</source>
-        <translation>Type your question…</translation>
-    </message>
-</context>
-<context>
-    <name>AttendanceHistoryPage</name>
-    <message>
-        <location filename="../../src/features/attendance/AttendanceHistoryPage.qml" line="+27"/>
-        <source>Davomat tarixi</source>
-        <translation>Attendance history</translation>
-    </message>
-    <message>
-        <location line="+18"/>
-        <source>Tarix bo&apos;sh</source>
-        <translation>No history yet</translation>
-    </message>
-</context>
-<context>
-    <name>AttendancePage</name>
-    <message>
-        <location filename="../../src/features/attendance/AttendancePage.qml" line="+56"/>
-        <source>Face ID faol</source>
-        <translation>Face ID on</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Face ID sozlanmagan</source>
-        <translation>Face ID not set up</translation>
-    </message>
-    <message>
-        <location line="+148"/>
-        <source>Kirish</source>
-        <comment>time of the check-in</comment>
-        <translation>Check in</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>Chiqish</source>
-        <comment>time of the check-out</comment>
-        <translation>Check out</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Holat</source>
-        <comment>today&apos;s attendance status</comment>
-        <translation>Status</translation>
-    </message>
-    <message>
-        <location line="+42"/>
-        <source>Davomat</source>
-        <translation>Attendance</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>Davomat tarixi</source>
-        <translation>Attendance history</translation>
-    </message>
-    <message>
-        <location line="+65"/>
-        <source>So&apos;nggi kunlar</source>
-        <translation>Recent days</translation>
-    </message>
-</context>
-<context>
-    <name>CertificateDetailPage</name>
-    <message>
-        <location filename="../../src/features/certificates/CertificateDetailPage.qml" line="+52"/>
-        <source>Fayl allaqachon bor</source>
-        <translation>File already exists</translation>
-    </message>
-    <message>
-        <location line="+19"/>
-        <source>Bekor qilish</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Almashtirish</source>
-        <translation>Replace</translation>
-    </message>
-    <message>
-        <location line="+15"/>
-        <source>Sertifikatni saqlash</source>
-        <translation>Save certificate</translation>
-    </message>
-    <message>
-        <location line="+18"/>
-        <source>Sertifikat</source>
-        <translation>Certificate</translation>
-    </message>
-    <message>
-        <location line="+174"/>
-        <source>QR kod orqali tekshirish</source>
-        <translation>Verify by QR code</translation>
-    </message>
-    <message>
-        <location line="+17"/>
-        <source>Yuklanmoqda…</source>
-        <translation>Downloading…</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>PDF yuklab olish</source>
-        <translation>Download PDF</translation>
-    </message>
-</context>
-<context>
-    <name>CertificatesPage</name>
-    <message>
-        <location filename="../../src/features/certificates/CertificatesPage.qml" line="+135"/>
-        <source>Sertifikatlar</source>
-        <translation>Certificates</translation>
-    </message>
-    <message>
-        <location line="+41"/>
-        <source>Sertifikatlar yo&apos;q</source>
-        <translation>No certificates</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Testdan muvaffaqiyatli o&apos;tganingizdan so&apos;ng beriladi.</source>
-        <translation>Issued once you pass a test.</translation>
-    </message>
-</context>
-<context>
-    <name>ChangePasswordPage</name>
-    <message>
-        <location filename="../../src/features/auth/ChangePasswordPage.qml" line="+54"/>
-        <source>Parolni o&apos;zgartirish</source>
-        <translation>Change password</translation>
-    </message>
-    <message>
-        <location line="+52"/>
-        <source>Davom etishdan oldin vaqtinchalik parolni yangisiga almashtiring.</source>
-        <translation>Before you continue, replace your temporary password with a new one.</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>Joriy parol</source>
-        <translation>Current password</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Yangi parol</source>
-        <translation>New password</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Yangi parolni tasdiqlang</source>
-        <translation>Confirm new password</translation>
-    </message>
-    <message>
-        <location line="+25"/>
-        <source>Saqlash</source>
-        <translation>Save</translation>
-    </message>
-</context>
-<context>
-    <name>ContestsPage</name>
-    <message>
-        <location filename="../../src/features/contests/ContestsPage.qml" line="+83"/>
-        <source>Yig&apos;ish</source>
-        <comment>collapse the description</comment>
-        <translation>Show less</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Batafsil</source>
-        <comment>expand the description</comment>
-        <translation>Show more</translation>
-    </message>
-    <message>
-        <location line="+26"/>
-        <source>Boshlanishi: %1</source>
-        <extracomment>%1 is the contest&apos;s start as the server sends it</extracomment>
-        <translation>Starts: %1</translation>
-    </message>
-    <message>
-        <location line="+26"/>
-        <source>Kutilmoqda</source>
-        <extracomment>spoken name of the spinner while the contest&apos;s request runs</extracomment>
-        <translation>Please wait</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Natija</source>
-        <translation>Result</translation>
-    </message>
-    <message>
-        <location line="+26"/>
-        <source>Boshlash</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <location line="+14"/>
-        <source>Ariza berish</source>
-        <translation>Apply</translation>
-    </message>
-    <message>
-        <location line="+35"/>
-        <source>Tanlovlar va testlar</source>
-        <translation>Contests and tests</translation>
-    </message>
-    <message>
-        <location line="+54"/>
-        <source>Tanlovlar yo&apos;q</source>
-        <translation>No contests</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Profilingiz tasdiqlangach tanlovlar ko&apos;rinadi.</source>
-        <translation>Contests appear once your profile is approved.</translation>
-    </message>
-</context>
-<context>
-    <name>DashboardPage</name>
-    <message>
-        <location filename="../../src/features/dashboard/DashboardPage.qml" line="+146"/>
-        <source>So&apos;nggi 7 kun faolligi</source>
-        <translation>Activity, last 7 days</translation>
-    </message>
-    <message>
-        <location line="+214"/>
-        <source>Assalomu alaykum,</source>
-        <extracomment>greeting; the user&apos;s name follows on the next line</extracomment>
-        <translation>Hello,</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Bildirishnomalar</source>
-        <translation>Notifications</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>AI yordamchi</source>
-        <translation>AI assistant</translation>
-    </message>
-    <message>
-        <location line="+18"/>
-        <source>Profil holati: </source>
-        <extracomment>followed by the profile&apos;s status, e.g. &quot;Tasdiqlangan&quot;; keep the trailing space</extracomment>
-        <translation>Profile status: </translation>
-    </message>
-    <message>
-        <location line="+21"/>
-        <source>Testlar</source>
-        <translation>Tests</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>O&apos;rtacha ball</source>
-        <translation>Average score</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Reyting</source>
-        <translation>Rating</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>Yaqin tanlovlar</source>
-        <translation>Upcoming contests</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <location line="+25"/>
-        <source>Barchasi</source>
-        <extracomment>opens the full list of the section</extracomment>
-        <translation>See all</translation>
-    </message>
-    <message>
-        <location line="-2"/>
-        <source>So&apos;nggi natijalar</source>
-        <translation>Recent results</translation>
-    </message>
-</context>
-<context>
-    <name>FaceIdSetupPage</name>
-    <message>
-        <location filename="../../src/features/attendance/FaceIdSetupPage.qml" line="+79"/>
-        <source>Face ID sozlash</source>
-        <translation>Set up Face ID</translation>
-    </message>
-    <message>
-        <location line="+40"/>
-        <source>Yuzingizni ro&apos;yxatdan o&apos;tkazing</source>
-        <translation>Register your face</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Davomat uchun yuz tasdiqlash yoqilgan. Kameraga qarab, ko&apos;rsatmalarga amal qiling. Yuzingiz faqat shu qurilmada tasdiqlash uchun ishlatiladi.</source>
-        <translation>Face verification is on for attendance. Look at the camera and follow the prompts. Your face is used for verification on this device only.</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>Yorug&apos; joyda turing</source>
-        <translation>Stand somewhere well lit</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Yuzni doira markaziga joylang</source>
-        <translation>Place your face in the centre of the circle</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>To&apos;g&apos;ridan-to&apos;g&apos;ri kameraga qarang</source>
-        <translation>Look straight at the camera</translation>
-    </message>
-    <message>
-        <location line="+70"/>
-        <source>Kamera skaneri kerak</source>
-        <translation>Face scanner required</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Tushunarli</source>
-        <translation>Got it</translation>
-    </message>
-</context>
-<context>
-    <name>LoginPage</name>
-    <message>
-        <location filename="../../src/features/auth/LoginPage.qml" line="+90"/>
-        <source>Bekor qilish</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <location line="+28"/>
-        <source>yoki</source>
-        <translation>or</translation>
-    </message>
-    <message>
-        <location line="+63"/>
-        <source>Xush kelibsiz 👋</source>
-        <translation>Welcome 👋</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Davom etish uchun hisobingizga kiring</source>
-        <translation>Sign in to your account to continue</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <location line="+9"/>
-        <source>Login yoki email</source>
-        <translation>Username or e-mail</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <location line="+8"/>
-        <source>Parol</source>
-        <translation>Password</translation>
-    </message>
-    <message>
-        <location line="-2"/>
-        <source>Parolingiz</source>
-        <translation>Your password</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>Parolni unutdingizmi?</source>
-        <translation>Forgot password?</translation>
-    </message>
-    <message>
-        <location line="+21"/>
-        <location line="+56"/>
-        <source>Kirish</source>
-        <comment>sign in</comment>
-        <translation>Sign in</translation>
-    </message>
-    <message>
-        <location line="-29"/>
-        <source>OneID orqali kirish</source>
-        <translation>Sign in with OneID</translation>
-    </message>
-    <message>
-        <location line="+24"/>
-        <source>OneID tasdiqlash kodi</source>
-        <translation>OneID confirmation code</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>OneID oynasida kirgach, qaytgan kodni shu yerga joylang.</source>
-        <translation>Sign in in the OneID window, then paste the code you get here.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <location line="+1"/>
-        <source>Kod</source>
-        <extracomment>the one-time code the OneID page gives</extracomment>
-        <translation>Code</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Parolni tiklash</source>
-        <translation>Reset password</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Emailingizni kiriting — tiklash havolasi yuboriladi.</source>
-        <translation>Enter your e-mail — we&apos;ll send you a reset link.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Email</source>
-        <translation>E-mail</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Yuborish</source>
-        <translation>Send</translation>
-    </message>
-</context>
-<context>
-    <name>MonthDistributionChart</name>
-    <message>
-        <location filename="../../src/features/attendance/MonthDistributionChart.qml" line="+39"/>
-        <source>Oylik taqsimot</source>
-        <translation>Month breakdown</translation>
-    </message>
-</context>
-<context>
-    <name>NotificationsPage</name>
-    <message>
-        <location filename="../../src/features/notifications/NotificationsPage.qml" line="+116"/>
-        <source>Bildirishnomalar</source>
-        <translation>Notifications</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>Hammasini o&apos;qilgan</source>
-        <extracomment>action: mark every notification as read</extracomment>
-        <translation>Mark all read</translation>
-    </message>
-    <message>
-        <location line="+25"/>
-        <source>Bildirishnomalar yo&apos;q</source>
-        <translation>No notifications</translation>
-    </message>
-</context>
-<context>
-    <name>ResetPasswordPage</name>
-    <message>
-        <location filename="../../src/features/auth/ResetPasswordPage.qml" line="+54"/>
-        <source>Parolni tiklash</source>
-        <translation>Reset password</translation>
-    </message>
-    <message>
-        <location line="+28"/>
-        <source>Emailga kelgan tiklash kodini (token) va yangi parolni kiriting.</source>
-        <translation>Enter the reset code (token) from the e-mail and your new password.</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Email</source>
-        <translation>E-mail</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Tiklash kodi (token)</source>
-        <translation>Reset code (token)</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Yangi parol</source>
-        <translation>New password</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Parolni tasdiqlang</source>
-        <translation>Confirm password</translation>
-    </message>
-    <message>
-        <location line="+21"/>
-        <source>Tiklash</source>
-        <extracomment>button that sets the new password</extracomment>
-        <translation>Reset</translation>
-    </message>
-</context>
-<context>
-    <name>ResultAnalysisPanel</name>
-    <message>
-        <location filename="../../src/features/results/ResultAnalysisPanel.qml" line="+113"/>
-        <source>Yopish</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>AI tahlil qilmoqda…</source>
-        <translation>AI is analysing…</translation>
-    </message>
-    <message>
-        <location line="+39"/>
-        <source>AI tahlili</source>
-        <translation>AI analysis</translation>
-    </message>
-</context>
-<context>
-    <name>ResultDetailPage</name>
-    <message>
-        <location filename="../../src/features/results/ResultDetailPage.qml" line="+231"/>
-        <source>Natija</source>
-        <translation>Result</translation>
-    </message>
-    <message>
-        <location line="+103"/>
-        <source>Kompetensiyalar bo&apos;yicha</source>
-        <translation>By competence</translation>
-    </message>
-    <message>
-        <location line="+16"/>
-        <source>Og&apos;zaki javoblar</source>
-        <translation>Oral answers</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>AI tahlili va rivojlanish rejasi</source>
-        <translation>AI analysis and development plan</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>Natijaga e&apos;tiroz bildirish</source>
-        <translation>Raise an objection</translation>
-    </message>
-</context>
-<context>
     <name>ResultObjectionDialog</name>
     <message>
-        <location filename="../../src/features/results/ResultObjectionDialog.qml" line="+20"/>
+        <location filename="../src/features/results/ResultObjectionDialog.qml" line="+20"/>
         <source>Natijaga e&apos;tiroz</source>
         <translation>Objection to the result</translation>
     </message>
@@ -2079,12 +2027,12 @@
 <context>
     <name>ResultsPage</name>
     <message>
-        <location filename="../../src/features/results/ResultsPage.qml" line="+117"/>
+        <location filename="../src/features/results/ResultsPage.qml" line="+116"/>
         <source>Natijalar</source>
         <translation>Results</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+26"/>
         <source>Natijalar yo&apos;q</source>
         <translation>No results</translation>
     </message>
@@ -2095,9 +2043,17 @@
     </message>
 </context>
 <context>
+    <name>SessionEnd</name>
+    <message>
+        <location filename="../src/app/SessionEnd.cpp" line="+44"/>
+        <source>Sessiya yaroqsiz yoki tugagan. Qaytadan kiring.</source>
+        <translation>The session is invalid or has ended. Please sign in again.</translation>
+    </message>
+</context>
+<context>
     <name>SessionsPage</name>
     <message>
-        <location filename="../../src/features/settings/SessionsPage.qml" line="+61"/>
+        <location filename="../src/features/settings/SessionsPage.qml" line="+64"/>
         <source>Joriy</source>
         <extracomment>badge of the device this app runs on</extracomment>
         <translation>Current</translation>
@@ -2109,7 +2065,7 @@
         <translation>Sign out of device: %1</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+37"/>
         <source>Kirilgan qurilmalar</source>
         <translation>Signed-in devices</translation>
     </message>
@@ -2119,7 +2075,7 @@
         <translation>No devices</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+52"/>
         <source>Qurilmadan chiqarish</source>
         <translation>Sign out of device</translation>
     </message>
@@ -2137,9 +2093,17 @@
     </message>
 </context>
 <context>
+    <name>SessionsPageState</name>
+    <message>
+        <location filename="../src/features/settings/SessionsPageState.cpp" line="+23"/>
+        <source>&quot;%1&quot; qurilmasidan chiqasizmi?</source>
+        <translation>Sign out of &quot;%1&quot;?</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPage</name>
     <message>
-        <location filename="../../src/features/settings/SettingsPage.qml" line="+176"/>
+        <location filename="../src/features/settings/SettingsPage.qml" line="+176"/>
         <source>Sozlamalar</source>
         <translation>Settings</translation>
     </message>
@@ -2206,9 +2170,50 @@
     </message>
 </context>
 <context>
+    <name>SettingsPageState</name>
+    <message>
+        <location filename="../src/features/settings/SettingsPageState.cpp" line="+71"/>
+        <source>Bu qurilmada yoqish</source>
+        <translation>Turn on for this device</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Server tomonidan o&apos;chirilgan</source>
+        <translation>Turned off by the server</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Zelvaro · versiya 1.0.0</source>
+        <translation>Zelvaro · version 1.0.0</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Tizim bo&apos;yicha</source>
+        <translation>System default</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Yorug&apos; (light)</source>
+        <translation>Light</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Qorong&apos;i (dark)</source>
+        <translation>Dark</translation>
+    </message>
+</context>
+<context>
+    <name>SplashPage</name>
+    <message>
+        <location filename="../src/features/splash/SplashPage.qml" line="+77"/>
+        <source>Xodimlar uchun yagona markaz</source>
+        <translation>One hub for all employees</translation>
+    </message>
+</context>
+<context>
     <name>SupportChatComposer</name>
     <message>
-        <location filename="../../src/features/support/SupportChatComposer.qml" line="+123"/>
+        <location filename="../src/features/support/SupportChatComposer.qml" line="+123"/>
         <source>Yuborish</source>
         <translation>Send</translation>
     </message>
@@ -2216,7 +2221,7 @@
 <context>
     <name>SupportPage</name>
     <message>
-        <location filename="../../src/features/support/SupportPage.qml" line="+59"/>
+        <location filename="../src/features/support/SupportPage.qml" line="+59"/>
         <source>Qo&apos;llab-quvvatlash</source>
         <translation>Support</translation>
     </message>
@@ -2243,9 +2248,68 @@
     </message>
 </context>
 <context>
+    <name>TestRunnerState</name>
+    <message>
+        <location filename="../src/features/contests/TestRunnerState.cpp" line="+62"/>
+        <source>Savol %1 / %2</source>
+        <translation>Question %1 / %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Yakunlash</source>
+        <translation>Finish</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Keyingi</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Javoblar yuborilmoqda…</source>
+        <translation>Sending answers…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Natija hisoblanmoqda…</source>
+        <translation>Calculating the result…</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Yuborilishi kutilayotgan javoblar: %1</source>
+        <translation>Answers waiting to be sent: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Server bilan aloqa yo&apos;q, qayta urinilmoqda.
+%1</source>
+        <translation>No connection to the server, trying again.
+%1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Chiqsangiz javoblaringiz saqlanmasligi mumkin.</source>
+        <translation>If you leave, your answers may not be saved.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>
+
+%n ta javob hali serverga yetib bormagan — chiqsangiz, ular yo&apos;qoladi.</source>
+        <translation>
+            <numerusform>
+
+%n answer has not reached the server yet — if you leave, it will be lost.</numerusform>
+            <numerusform>
+
+%n answers have not reached the server yet — if you leave, they will be lost.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TestSessionPage</name>
     <message>
-        <location filename="../../src/features/contests/TestSessionPage.qml" line="+107"/>
+        <location filename="../src/features/contests/TestSessionPage.qml" line="+107"/>
         <source>Testdan chiqish</source>
         <translation>Leave the test</translation>
     </message>
@@ -2319,11 +2383,69 @@
     </message>
 </context>
 <context>
+    <name>TopBar</name>
+    <message>
+        <location filename="../src/features/shell/TopBar.qml" line="+27"/>
+        <source>Orqaga</source>
+        <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateBanner</name>
+    <message>
+        <location filename="../src/features/update/UpdateBanner.qml" line="+47"/>
+        <source>Yangi versiya mavjud</source>
+        <translation>A new version is available</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Yangilash</source>
+        <comment>update the app</comment>
+        <extracomment>Install the newer version of the app</extracomment>
+        <translation>Update</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateGate</name>
+    <message>
+        <location filename="../src/app/UpdateGate.cpp" line="+129"/>
+        <source>Ilovaning yangi versiyasi (%1) mavjud. Davom etish uchun ilovani yangilang.</source>
+        <translation>A new version of the app (%1) is available. Update the app to continue.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Joriy versiya: %1</source>
+        <translation>Current version: %1</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateRequiredScreen</name>
+    <message>
+        <location filename="../src/features/update/UpdateRequiredScreen.qml" line="+31"/>
+        <source>Yangilanish talab qilinadi</source>
+        <translation>Update required</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Yangilash</source>
+        <comment>update the app</comment>
+        <translation>Update</translation>
+    </message>
+</context>
+<context>
     <name>WeeklyHoursChart</name>
     <message>
-        <location filename="../../src/features/attendance/WeeklyHoursChart.qml" line="+61"/>
+        <location filename="../src/features/attendance/WeeklyHoursChart.qml" line="+61"/>
         <source>Ishlangan soat</source>
         <translation>Hours worked</translation>
+    </message>
+</context>
+<context>
+    <name>WeeklyHoursGeometry</name>
+    <message>
+        <location filename="../src/features/attendance/AttendanceChartGeometry.cpp" line="-87"/>
+        <source>O&apos;rtacha %1 s</source>
+        <translation>Average %1 h</translation>
     </message>
 </context>
 </TS>

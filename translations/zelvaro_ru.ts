@@ -2,9 +2,28 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru" sourcelanguage="uz">
 <context>
+    <name>AiAssistantPage</name>
+    <message>
+        <location filename="../src/features/ai/AiAssistantPage.qml" line="+55"/>
+        <source>yozmoqda…</source>
+        <extracomment>the assistant is typing an answer</extracomment>
+        <translation>печатает…</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>AI yordamchi</source>
+        <translation>AI-ассистент</translation>
+    </message>
+    <message>
+        <location line="+127"/>
+        <source>Savolingizni yozing…</source>
+        <translation>Напишите ваш вопрос…</translation>
+    </message>
+</context>
+<context>
     <name>AiAssistantPageState</name>
     <message>
-        <location filename="../src/features/ai/AiAssistantPageState.cpp" line="+16"/>
+        <location filename="../src/features/ai/AiAssistantPageState.cpp" line="+19"/>
         <source>Assalomu alaykum! Men Zelvaro AI yordamchisiman. Savolingizni yozing.</source>
         <translation>Здравствуйте! Я AI-ассистент Zelvaro. Напишите ваш вопрос.</translation>
     </message>
@@ -24,7 +43,7 @@
         <translation>Как улучшить мой результат?</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+13"/>
         <source>yozmoqda…</source>
         <translation>печатает…</translation>
     </message>
@@ -55,7 +74,7 @@
 <context>
     <name>ApiException</name>
     <message>
-        <location filename="../src/data/api/ApiException.cpp" line="+39"/>
+        <location filename="../src/data/api/ApiException.cpp" line="+40"/>
         <source>Avtorizatsiya talab qilinadi.</source>
         <translation>Требуется авторизация.</translation>
     </message>
@@ -106,17 +125,84 @@
     </message>
 </context>
 <context>
+    <name>ApiRepository</name>
+    <message>
+        <location filename="../src/data/repositories/ApiRepositoryAttendance.cpp" line="+27"/>
+        <source>Face ID ni ro&apos;yxatga olish uchun kamera orqali yuz skaneri kerak (128 o&apos;lchovli iz + kadr). Bu mobil ilovada mavjud.</source>
+        <translation>Для регистрации Face ID нужно сканирование лица камерой (128-мерный отпечаток + кадр). Это доступно в мобильном приложении.</translation>
+    </message>
+</context>
+<context>
+    <name>AttendanceHistoryPage</name>
+    <message>
+        <location filename="../src/features/attendance/AttendanceHistoryPage.qml" line="+27"/>
+        <source>Davomat tarixi</source>
+        <translation>История посещаемости</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Tarix bo&apos;sh</source>
+        <translation>История пуста</translation>
+    </message>
+</context>
+<context>
     <name>AttendanceLook</name>
     <message>
-        <location filename="../src/features/attendance/AttendanceLook.cpp" line="+33"/>
+        <location filename="../src/features/attendance/AttendanceLook.cpp" line="+34"/>
         <source>%1 · %2 soat</source>
         <translation>%1 · %2 ч</translation>
     </message>
 </context>
 <context>
+    <name>AttendancePage</name>
+    <message>
+        <location filename="../src/features/attendance/AttendancePage.qml" line="+56"/>
+        <source>Face ID faol</source>
+        <translation>Face ID включён</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Face ID sozlanmagan</source>
+        <translation>Face ID не настроен</translation>
+    </message>
+    <message>
+        <location line="+148"/>
+        <source>Kirish</source>
+        <comment>time of the check-in</comment>
+        <translation>Приход</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Chiqish</source>
+        <comment>time of the check-out</comment>
+        <translation>Уход</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Holat</source>
+        <comment>today&apos;s attendance status</comment>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Davomat</source>
+        <translation>Посещаемость</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Davomat tarixi</source>
+        <translation>История посещаемости</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>So&apos;nggi kunlar</source>
+        <translation>Последние дни</translation>
+    </message>
+</context>
+<context>
     <name>AttendancePageState</name>
     <message>
-        <location filename="../src/features/attendance/AttendancePageState.cpp" line="+126"/>
+        <location filename="../src/features/attendance/AttendancePageState.cpp" line="+124"/>
         <source>Bugun</source>
         <translation>Сегодня</translation>
     </message>
@@ -142,9 +228,80 @@
     </message>
 </context>
 <context>
+    <name>AttendanceStatus</name>
+    <message>
+        <location filename="../src/data/models/AttendanceRecords.cpp" line="+22"/>
+        <source>Keldi</source>
+        <translation>Явка</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kechikdi</source>
+        <translation>Опоздание</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kelmadi</source>
+        <translation>Неявка</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Yarim kun</source>
+        <translation>Полдня</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sababli</source>
+        <translation>По уважительной причине</translation>
+    </message>
+</context>
+<context>
+    <name>CertificateDetailPage</name>
+    <message>
+        <location filename="../src/features/certificates/CertificateDetailPage.qml" line="+52"/>
+        <source>Fayl allaqachon bor</source>
+        <translation>Файл уже существует</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Bekor qilish</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Almashtirish</source>
+        <translation>Заменить</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Sertifikatni saqlash</source>
+        <translation>Сохранение сертификата</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Sertifikat</source>
+        <translation>Сертификат</translation>
+    </message>
+    <message>
+        <location line="+174"/>
+        <source>QR kod orqali tekshirish</source>
+        <translation>Проверка по QR-коду</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Yuklanmoqda…</source>
+        <translation>Загрузка…</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>PDF yuklab olish</source>
+        <translation>Скачать PDF</translation>
+    </message>
+</context>
+<context>
     <name>CertificateDetailState</name>
     <message>
-        <location filename="../src/features/certificates/CertificateDetailState.cpp" line="+49"/>
+        <location filename="../src/features/certificates/CertificateDetailState.cpp" line="+53"/>
         <source>Sertifikat</source>
         <translation>Сертификат</translation>
     </message>
@@ -195,11 +352,62 @@
     </message>
 </context>
 <context>
+    <name>CertificatesPage</name>
+    <message>
+        <location filename="../src/features/certificates/CertificatesPage.qml" line="+134"/>
+        <source>Sertifikatlar</source>
+        <translation>Сертификаты</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Sertifikatlar yo&apos;q</source>
+        <translation>Сертификатов нет</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Testdan muvaffaqiyatli o&apos;tganingizdan so&apos;ng beriladi.</source>
+        <translation>Выдаются после успешного прохождения теста.</translation>
+    </message>
+</context>
+<context>
     <name>CertificatesPageState</name>
     <message>
         <location filename="../src/features/certificates/CertificatesPageState.cpp" line="+48"/>
         <source>Sertifikat</source>
         <translation>Сертификат</translation>
+    </message>
+</context>
+<context>
+    <name>ChangePasswordPage</name>
+    <message>
+        <location filename="../src/features/auth/ChangePasswordPage.qml" line="+54"/>
+        <source>Parolni o&apos;zgartirish</source>
+        <translation>Смена пароля</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>Davom etishdan oldin vaqtinchalik parolni yangisiga almashtiring.</source>
+        <translation>Прежде чем продолжить, замените временный пароль на новый.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Joriy parol</source>
+        <translation>Текущий пароль</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Yangi parol</source>
+        <translation>Новый пароль</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Yangi parolni tasdiqlang</source>
+        <translation>Подтвердите новый пароль</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Saqlash</source>
+        <translation>Сохранить</translation>
     </message>
 </context>
 <context>
@@ -218,7 +426,7 @@
 <context>
     <name>ContestRecords</name>
     <message>
-        <location filename="../src/data/models/ContestRecords.cpp" line="+50"/>
+        <location filename="../src/data/models/ContestRecords.cpp" line="+51"/>
         <source>Ariza tasdiqlangan</source>
         <translation>Заявка одобрена</translation>
     </message>
@@ -239,9 +447,66 @@
     </message>
 </context>
 <context>
+    <name>ContestsPage</name>
+    <message>
+        <location filename="../src/features/contests/ContestsPage.qml" line="+83"/>
+        <source>Yig&apos;ish</source>
+        <comment>collapse the description</comment>
+        <translation>Свернуть</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Batafsil</source>
+        <comment>expand the description</comment>
+        <translation>Подробнее</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Boshlanishi: %1</source>
+        <extracomment>%1 is the contest&apos;s start as the server sends it</extracomment>
+        <translation>Начало: %1</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Kutilmoqda</source>
+        <extracomment>spoken name of the spinner while the contest&apos;s request runs</extracomment>
+        <translation>Ожидание</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Natija</source>
+        <translation>Результат</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Boshlash</source>
+        <translation>Начать</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Ariza berish</source>
+        <translation>Подать заявку</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Tanlovlar va testlar</source>
+        <translation>Конкурсы и тесты</translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <source>Tanlovlar yo&apos;q</source>
+        <translation>Конкурсов нет</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Profilingiz tasdiqlangach tanlovlar ko&apos;rinadi.</source>
+        <translation>Конкурсы появятся после одобрения вашего профиля.</translation>
+    </message>
+</context>
+<context>
     <name>ContestsPageState</name>
     <message numerus="yes">
-        <location filename="../src/features/contests/ContestsPageState.cpp" line="+59"/>
+        <location filename="../src/features/contests/ContestsPageState.cpp" line="+60"/>
         <source>%n savol</source>
         <translation>
             <numerusform>%n вопрос</numerusform>
@@ -258,7 +523,7 @@
 <context>
     <name>CredentialFormState</name>
     <message>
-        <location filename="../src/features/auth/CredentialFormState.cpp" line="+45"/>
+        <location filename="../src/features/auth/CredentialFormState.cpp" line="+46"/>
         <source>Parollar mos kelmadi</source>
         <translation>Пароли не совпадают</translation>
     </message>
@@ -444,15 +709,85 @@
 <context>
     <name>DashboardLook</name>
     <message>
-        <location filename="../src/features/dashboard/DashboardLook.cpp" line="+58"/>
+        <location filename="../src/features/dashboard/DashboardLook.cpp" line="+59"/>
         <source>Natija</source>
         <translation>Результат</translation>
     </message>
 </context>
 <context>
+    <name>DashboardPage</name>
+    <message>
+        <location filename="../src/features/dashboard/DashboardPage.qml" line="+146"/>
+        <source>So&apos;nggi 7 kun faolligi</source>
+        <translation>Активность за 7 дней</translation>
+    </message>
+    <message>
+        <location line="+227"/>
+        <source>Assalomu alaykum,</source>
+        <extracomment>greeting; the user&apos;s name follows on the next line</extracomment>
+        <translation>Здравствуйте,</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Bildirishnomalar</source>
+        <translation>Уведомления</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>AI yordamchi</source>
+        <translation>AI-ассистент</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Profil holati: </source>
+        <extracomment>followed by the profile&apos;s status, e.g. &quot;Tasdiqlangan&quot;; keep the trailing space</extracomment>
+        <translation>Статус профиля: </translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Testlar</source>
+        <translation>Тесты</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>O&apos;rtacha ball</source>
+        <translation>Средний балл</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Reyting</source>
+        <translation>Рейтинг</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Yaqin tanlovlar</source>
+        <translation>Ближайшие конкурсы</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+18"/>
+        <source>Barchasi</source>
+        <extracomment>opens the full list of the section</extracomment>
+        <translation>Все</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>So&apos;nggi natijalar</source>
+        <translation>Последние результаты</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceSession</name>
+    <message>
+        <location filename="../src/data/models/AccountRecords.cpp" line="+81"/>
+        <source>Qurilma</source>
+        <translation>Устройство</translation>
+    </message>
+</context>
+<context>
     <name>ErrorText</name>
     <message>
-        <location filename="../src/core/utils/ErrorText.cpp" line="+8"/>
+        <location filename="../src/core/utils/ErrorText.cpp" line="+9"/>
         <source>Xatolik yuz berdi</source>
         <translation>Произошла ошибка</translation>
     </message>
@@ -471,9 +806,52 @@
     </message>
 </context>
 <context>
+    <name>FaceIdSetupPage</name>
+    <message>
+        <location filename="../src/features/attendance/FaceIdSetupPage.qml" line="+79"/>
+        <source>Face ID sozlash</source>
+        <translation>Настройка Face ID</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Yuzingizni ro&apos;yxatdan o&apos;tkazing</source>
+        <translation>Зарегистрируйте своё лицо</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Davomat uchun yuz tasdiqlash yoqilgan. Kameraga qarab, ko&apos;rsatmalarga amal qiling. Yuzingiz faqat shu qurilmada tasdiqlash uchun ishlatiladi.</source>
+        <translation>Для отметки посещаемости включено подтверждение по лицу. Смотрите в камеру и следуйте подсказкам. Ваше лицо используется для подтверждения только на этом устройстве.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Yorug&apos; joyda turing</source>
+        <translation>Встаньте в хорошо освещённое место</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Yuzni doira markaziga joylang</source>
+        <translation>Расположите лицо в центре круга</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>To&apos;g&apos;ridan-to&apos;g&apos;ri kameraga qarang</source>
+        <translation>Смотрите прямо в камеру</translation>
+    </message>
+    <message>
+        <location line="+70"/>
+        <source>Kamera skaneri kerak</source>
+        <translation>Требуется сканер лица</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Tushunarli</source>
+        <translation>Понятно</translation>
+    </message>
+</context>
+<context>
     <name>FaceIdSetupPageState</name>
     <message>
-        <location filename="../src/features/attendance/FaceIdSetupPageState.cpp" line="+19"/>
+        <location filename="../src/features/attendance/FaceIdSetupPageState.cpp" line="+20"/>
         <source>Skanerlanmoqda…</source>
         <translation>Сканирование…</translation>
     </message>
@@ -517,6 +895,100 @@
     </message>
 </context>
 <context>
+    <name>LoginPage</name>
+    <message>
+        <location filename="../src/features/auth/LoginPage.qml" line="+90"/>
+        <source>Bekor qilish</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>yoki</source>
+        <translation>или</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>Xush kelibsiz 👋</source>
+        <translation>Добро пожаловать 👋</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Davom etish uchun hisobingizga kiring</source>
+        <translation>Войдите в аккаунт, чтобы продолжить</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+9"/>
+        <source>Login yoki email</source>
+        <translation>Логин или e-mail</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+8"/>
+        <source>Parol</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Parolingiz</source>
+        <translation>Ваш пароль</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Parolni unutdingizmi?</source>
+        <translation>Забыли пароль?</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <location line="+56"/>
+        <source>Kirish</source>
+        <comment>sign in</comment>
+        <translation>Войти</translation>
+    </message>
+    <message>
+        <location line="-29"/>
+        <source>OneID orqali kirish</source>
+        <translation>Войти через OneID</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>OneID tasdiqlash kodi</source>
+        <translation>Код подтверждения OneID</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OneID oynasida kirgach, qaytgan kodni shu yerga joylang.</source>
+        <translation>Войдите в окне OneID и вставьте сюда полученный код.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+1"/>
+        <source>Kod</source>
+        <extracomment>the one-time code the OneID page gives</extracomment>
+        <translation>Код</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Parolni tiklash</source>
+        <translation>Восстановление пароля</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Emailingizni kiriting — tiklash havolasi yuboriladi.</source>
+        <translation>Введите ваш e-mail — мы отправим ссылку для восстановления.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Yuborish</source>
+        <translation>Отправить</translation>
+    </message>
+</context>
+<context>
     <name>LoginPageState</name>
     <message>
         <location filename="../src/features/auth/LoginPageState.cpp" line="+48"/>
@@ -550,9 +1022,17 @@
     </message>
 </context>
 <context>
+    <name>MonthDistributionChart</name>
+    <message>
+        <location filename="../src/features/attendance/MonthDistributionChart.qml" line="+39"/>
+        <source>Oylik taqsimot</source>
+        <translation>Распределение за месяц</translation>
+    </message>
+</context>
+<context>
     <name>MonthDistributionGeometry</name>
     <message numerus="yes">
-        <location filename="../src/features/attendance/AttendanceChartGeometry.cpp" line="+232"/>
+        <location filename="../src/features/attendance/AttendanceChartGeometry.cpp" line="+235"/>
         <source>%n kun</source>
         <translation>
             <numerusform>%n день</numerusform>
@@ -562,9 +1042,28 @@
     </message>
 </context>
 <context>
+    <name>NotificationsPage</name>
+    <message>
+        <location filename="../src/features/notifications/NotificationsPage.qml" line="+116"/>
+        <source>Bildirishnomalar</source>
+        <translation>Уведомления</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Hammasini o&apos;qilgan</source>
+        <extracomment>action: mark every notification as read</extracomment>
+        <translation>Прочитать все</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Bildirishnomalar yo&apos;q</source>
+        <translation>Уведомлений нет</translation>
+    </message>
+</context>
+<context>
     <name>PasswordReveal</name>
     <message>
-        <location filename="../src/features/auth/PasswordReveal.cpp" line="+17"/>
+        <location filename="../src/features/auth/PasswordReveal.cpp" line="+18"/>
         <source>Parolni ko&apos;rsatish</source>
         <translation>Показать пароль</translation>
     </message>
@@ -1055,7 +1554,7 @@
 <context>
     <name>ProfilePageState</name>
     <message>
-        <location filename="../src/features/profile/ProfilePageState.cpp" line="+23"/>
+        <location filename="../src/features/profile/ProfilePageState.cpp" line="+24"/>
         <source>Zelvaro · versiya 1.0.0</source>
         <translation>Zelvaro · версия 1.0.0</translation>
     </message>
@@ -1088,7 +1587,7 @@
 <context>
     <name>ProfileStatusLook</name>
     <message>
-        <location filename="../src/core/utils/ProfileStatusLook.cpp" line="+10"/>
+        <location filename="../src/core/utils/ProfileStatusLook.cpp" line="+11"/>
         <source>Tekshiruvda</source>
         <translation>На проверке</translation>
     </message>
@@ -1141,7 +1640,7 @@
 <context>
     <name>RecordPageState</name>
     <message>
-        <location filename="../src/features/record/RecordPageState.cpp" line="+50"/>
+        <location filename="../src/features/record/RecordPageState.cpp" line="+51"/>
         <source>F.I.O.</source>
         <translation>Ф.И.О.</translation>
     </message>
@@ -1243,6 +1742,123 @@
     </message>
 </context>
 <context>
+    <name>RecordProposePageState</name>
+    <message>
+        <location filename="../src/features/record/RecordProposePageState.cpp" line="+22"/>
+        <source>Telefon</source>
+        <translation>Телефон</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tug&apos;ilgan joy</source>
+        <translation>Место рождения</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Millati</source>
+        <translation>Национальность</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Partiyaviyligi</source>
+        <translation>Партийность</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bitirgan (ta&apos;lim muassasalari)</source>
+        <translation>Оконченные учебные заведения</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mutaxassislik</source>
+        <translation>Специальность</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ilmiy daraja</source>
+        <translation>Учёная степень</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ilmiy unvon</source>
+        <translation>Учёное звание</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tillar</source>
+        <translation>Владение языками</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Oliy</source>
+        <translation>Высшее</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tugallanmagan oliy</source>
+        <translation>Неоконченное высшее</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>O&apos;rta maxsus</source>
+        <translation>Среднее специальное</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>O&apos;rta</source>
+        <translation>Среднее</translation>
+    </message>
+    <message>
+        <location line="+111"/>
+        <source>Hech bo&apos;lmasa bitta maydon kiriting</source>
+        <translation>Заполните хотя бы одно поле</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Taklif kadrlar bo&apos;limiga yuborildi</source>
+        <translation>Предложение отправлено в отдел кадров</translation>
+    </message>
+</context>
+<context>
+    <name>ResetPasswordPage</name>
+    <message>
+        <location filename="../src/features/auth/ResetPasswordPage.qml" line="+54"/>
+        <source>Parolni tiklash</source>
+        <translation>Восстановление пароля</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Emailga kelgan tiklash kodini (token) va yangi parolni kiriting.</source>
+        <translation>Введите код восстановления (токен) из письма и новый пароль.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Tiklash kodi (token)</source>
+        <translation>Код восстановления (токен)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Yangi parol</source>
+        <translation>Новый пароль</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Parolni tasdiqlang</source>
+        <translation>Подтвердите пароль</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Tiklash</source>
+        <extracomment>button that sets the new password</extracomment>
+        <translation>Восстановить</translation>
+    </message>
+</context>
+<context>
     <name>ResetPasswordPageState</name>
     <message>
         <location filename="../src/features/auth/ResetPasswordPageState.cpp" line="+38"/>
@@ -1256,9 +1872,55 @@
     </message>
 </context>
 <context>
+    <name>ResultAnalysisPanel</name>
+    <message>
+        <location filename="../src/features/results/ResultAnalysisPanel.qml" line="+113"/>
+        <source>Yopish</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>AI tahlil qilmoqda…</source>
+        <translation>AI анализирует…</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>AI tahlili</source>
+        <translation>AI-анализ</translation>
+    </message>
+</context>
+<context>
+    <name>ResultDetailPage</name>
+    <message>
+        <location filename="../src/features/results/ResultDetailPage.qml" line="+231"/>
+        <source>Natija</source>
+        <translation>Результат</translation>
+    </message>
+    <message>
+        <location line="+103"/>
+        <source>Kompetensiyalar bo&apos;yicha</source>
+        <translation>По компетенциям</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Og&apos;zaki javoblar</source>
+        <translation>Устные ответы</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>AI tahlili va rivojlanish rejasi</source>
+        <translation>AI-анализ и план развития</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Natijaga e&apos;tiroz bildirish</source>
+        <translation>Подать апелляцию</translation>
+    </message>
+</context>
+<context>
     <name>ResultDetailPageState</name>
     <message>
-        <location filename="../src/features/results/ResultDetailPageState.cpp" line="+83"/>
+        <location filename="../src/features/results/ResultDetailPageState.cpp" line="+84"/>
         <source>Kamida 10 belgi kiriting</source>
         <translation>Введите не менее 10 символов</translation>
     </message>
@@ -1342,726 +2004,9 @@
     </message>
 </context>
 <context>
-    <name>SessionEnd</name>
-    <message>
-        <location filename="../src/app/SessionEnd.cpp" line="+44"/>
-        <source>Sessiya yaroqsiz yoki tugagan. Qaytadan kiring.</source>
-        <translation>Сеанс недействителен или истёк. Войдите снова.</translation>
-    </message>
-</context>
-<context>
-    <name>SessionsPageState</name>
-    <message>
-        <location filename="../src/features/settings/SessionsPageState.cpp" line="+23"/>
-        <source>&quot;%1&quot; qurilmasidan chiqasizmi?</source>
-        <translation>Выйти на устройстве «%1»?</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsPageState</name>
-    <message>
-        <location filename="../src/features/settings/SettingsPageState.cpp" line="+75"/>
-        <source>Bu qurilmada yoqish</source>
-        <translation>Включить на этом устройстве</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Server tomonidan o&apos;chirilgan</source>
-        <translation>Отключено сервером</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>Zelvaro · versiya 1.0.0</source>
-        <translation>Zelvaro · версия 1.0.0</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>Tizim bo&apos;yicha</source>
-        <translation>Как в системе</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Yorug&apos; (light)</source>
-        <translation>Светлая</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Qorong&apos;i (dark)</source>
-        <translation>Тёмная</translation>
-    </message>
-</context>
-<context>
-    <name>SplashPage</name>
-    <message>
-        <location filename="../src/features/splash/SplashPage.qml" line="+77"/>
-        <source>Xodimlar uchun yagona markaz</source>
-        <translation>Единый центр для сотрудников</translation>
-    </message>
-</context>
-<context>
-    <name>TestRunnerState</name>
-    <message>
-        <location filename="../src/features/contests/TestRunnerState.cpp" line="+59"/>
-        <source>Savol %1 / %2</source>
-        <translation>Вопрос %1 / %2</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Yakunlash</source>
-        <translation>Завершить</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Keyingi</source>
-        <translation>Далее</translation>
-    </message>
-    <message>
-        <location line="+28"/>
-        <source>Javoblar yuborilmoqda…</source>
-        <translation>Ответы отправляются…</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Natija hisoblanmoqda…</source>
-        <translation>Результат подсчитывается…</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Yuborilishi kutilayotgan javoblar: %1</source>
-        <translation>Ответов ожидает отправки: %1</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Server bilan aloqa yo&apos;q, qayta urinilmoqda.
-%1</source>
-        <translation>Нет связи с сервером, повторяем попытку.
-%1</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Chiqsangiz javoblaringiz saqlanmasligi mumkin.</source>
-        <translation>Если вы выйдете, ваши ответы могут не сохраниться.</translation>
-    </message>
-    <message numerus="yes">
-        <location line="+3"/>
-        <source>
-
-%n ta javob hali serverga yetib bormagan — chiqsangiz, ular yo&apos;qoladi.</source>
-        <translation>
-            <numerusform>
-
-%n ответ ещё не дошёл до сервера — если вы выйдете, он будет потерян.</numerusform>
-            <numerusform>
-
-%n ответа ещё не дошли до сервера — если вы выйдете, они будут потеряны.</numerusform>
-            <numerusform>
-
-%n ответов ещё не дошли до сервера — если вы выйдете, они будут потеряны.</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>TopBar</name>
-    <message>
-        <location filename="../src/features/shell/TopBar.qml" line="+27"/>
-        <source>Orqaga</source>
-        <translation>Назад</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateBanner</name>
-    <message>
-        <location filename="../src/features/update/UpdateBanner.qml" line="+47"/>
-        <source>Yangi versiya mavjud</source>
-        <translation>Доступна новая версия</translation>
-    </message>
-    <message>
-        <location line="+15"/>
-        <source>Yangilash</source>
-        <comment>update the app</comment>
-        <extracomment>Install the newer version of the app</extracomment>
-        <translation>Обновить</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateGate</name>
-    <message>
-        <location filename="../src/app/UpdateGate.cpp" line="+129"/>
-        <source>Ilovaning yangi versiyasi (%1) mavjud. Davom etish uchun ilovani yangilang.</source>
-        <translation>Доступна новая версия приложения (%1). Чтобы продолжить, обновите приложение.</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Joriy versiya: %1</source>
-        <translation>Текущая версия: %1</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateRequiredScreen</name>
-    <message>
-        <location filename="../src/features/update/UpdateRequiredScreen.qml" line="+31"/>
-        <source>Yangilanish talab qilinadi</source>
-        <translation>Требуется обновление</translation>
-    </message>
-    <message>
-        <location line="+19"/>
-        <source>Yangilash</source>
-        <comment>update the app</comment>
-        <translation>Обновить</translation>
-    </message>
-</context>
-<context>
-    <name>WeeklyHoursGeometry</name>
-    <message>
-        <location filename="../src/features/attendance/AttendanceChartGeometry.cpp" line="-93"/>
-        <source>O&apos;rtacha %1 s</source>
-        <translation>В среднем %1 ч</translation>
-    </message>
-</context>
-<context>
-    <name>AiAssistantPage</name>
-    <message>
-        <location filename="../../src/features/ai/AiAssistantPage.qml" line="+59"/>
-        <source>yozmoqda…</source>
-        <extracomment>the assistant is typing an answer</extracomment>
-        <translation>печатает…</translation>
-    </message>
-    <message>
-        <location line="+50"/>
-        <source>AI yordamchi</source>
-        <translation>AI-ассистент</translation>
-    </message>
-    <message>
-        <location line="+118"/>
-        <source>Savolingizni yozing…</source>
-        <translation>Напишите ваш вопрос…</translation>
-    </message>
-</context>
-<context>
-    <name>AttendanceHistoryPage</name>
-    <message>
-        <location filename="../../src/features/attendance/AttendanceHistoryPage.qml" line="+27"/>
-        <source>Davomat tarixi</source>
-        <translation>История посещаемости</translation>
-    </message>
-    <message>
-        <location line="+18"/>
-        <source>Tarix bo&apos;sh</source>
-        <translation>История пуста</translation>
-    </message>
-</context>
-<context>
-    <name>AttendancePage</name>
-    <message>
-        <location filename="../../src/features/attendance/AttendancePage.qml" line="+56"/>
-        <source>Face ID faol</source>
-        <translation>Face ID включён</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Face ID sozlanmagan</source>
-        <translation>Face ID не настроен</translation>
-    </message>
-    <message>
-        <location line="+148"/>
-        <source>Kirish</source>
-        <comment>time of the check-in</comment>
-        <translation>Приход</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>Chiqish</source>
-        <comment>time of the check-out</comment>
-        <translation>Уход</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Holat</source>
-        <comment>today&apos;s attendance status</comment>
-        <translation>Статус</translation>
-    </message>
-    <message>
-        <location line="+42"/>
-        <source>Davomat</source>
-        <translation>Посещаемость</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>Davomat tarixi</source>
-        <translation>История посещаемости</translation>
-    </message>
-    <message>
-        <location line="+65"/>
-        <source>So&apos;nggi kunlar</source>
-        <translation>Последние дни</translation>
-    </message>
-</context>
-<context>
-    <name>CertificateDetailPage</name>
-    <message>
-        <location filename="../../src/features/certificates/CertificateDetailPage.qml" line="+52"/>
-        <source>Fayl allaqachon bor</source>
-        <translation>Файл уже существует</translation>
-    </message>
-    <message>
-        <location line="+19"/>
-        <source>Bekor qilish</source>
-        <translation>Отмена</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Almashtirish</source>
-        <translation>Заменить</translation>
-    </message>
-    <message>
-        <location line="+15"/>
-        <source>Sertifikatni saqlash</source>
-        <translation>Сохранение сертификата</translation>
-    </message>
-    <message>
-        <location line="+18"/>
-        <source>Sertifikat</source>
-        <translation>Сертификат</translation>
-    </message>
-    <message>
-        <location line="+174"/>
-        <source>QR kod orqali tekshirish</source>
-        <translation>Проверка по QR-коду</translation>
-    </message>
-    <message>
-        <location line="+17"/>
-        <source>Yuklanmoqda…</source>
-        <translation>Загрузка…</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>PDF yuklab olish</source>
-        <translation>Скачать PDF</translation>
-    </message>
-</context>
-<context>
-    <name>CertificatesPage</name>
-    <message>
-        <location filename="../../src/features/certificates/CertificatesPage.qml" line="+135"/>
-        <source>Sertifikatlar</source>
-        <translation>Сертификаты</translation>
-    </message>
-    <message>
-        <location line="+41"/>
-        <source>Sertifikatlar yo&apos;q</source>
-        <translation>Сертификатов нет</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Testdan muvaffaqiyatli o&apos;tganingizdan so&apos;ng beriladi.</source>
-        <translation>Выдаются после успешного прохождения теста.</translation>
-    </message>
-</context>
-<context>
-    <name>ChangePasswordPage</name>
-    <message>
-        <location filename="../../src/features/auth/ChangePasswordPage.qml" line="+54"/>
-        <source>Parolni o&apos;zgartirish</source>
-        <translation>Смена пароля</translation>
-    </message>
-    <message>
-        <location line="+52"/>
-        <source>Davom etishdan oldin vaqtinchalik parolni yangisiga almashtiring.</source>
-        <translation>Прежде чем продолжить, замените временный пароль на новый.</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>Joriy parol</source>
-        <translation>Текущий пароль</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Yangi parol</source>
-        <translation>Новый пароль</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Yangi parolni tasdiqlang</source>
-        <translation>Подтвердите новый пароль</translation>
-    </message>
-    <message>
-        <location line="+25"/>
-        <source>Saqlash</source>
-        <translation>Сохранить</translation>
-    </message>
-</context>
-<context>
-    <name>ContestsPage</name>
-    <message>
-        <location filename="../../src/features/contests/ContestsPage.qml" line="+83"/>
-        <source>Yig&apos;ish</source>
-        <comment>collapse the description</comment>
-        <translation>Свернуть</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Batafsil</source>
-        <comment>expand the description</comment>
-        <translation>Подробнее</translation>
-    </message>
-    <message>
-        <location line="+26"/>
-        <source>Boshlanishi: %1</source>
-        <extracomment>%1 is the contest&apos;s start as the server sends it</extracomment>
-        <translation>Начало: %1</translation>
-    </message>
-    <message>
-        <location line="+26"/>
-        <source>Kutilmoqda</source>
-        <extracomment>spoken name of the spinner while the contest&apos;s request runs</extracomment>
-        <translation>Ожидание</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Natija</source>
-        <translation>Результат</translation>
-    </message>
-    <message>
-        <location line="+26"/>
-        <source>Boshlash</source>
-        <translation>Начать</translation>
-    </message>
-    <message>
-        <location line="+14"/>
-        <source>Ariza berish</source>
-        <translation>Подать заявку</translation>
-    </message>
-    <message>
-        <location line="+35"/>
-        <source>Tanlovlar va testlar</source>
-        <translation>Конкурсы и тесты</translation>
-    </message>
-    <message>
-        <location line="+54"/>
-        <source>Tanlovlar yo&apos;q</source>
-        <translation>Конкурсов нет</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Profilingiz tasdiqlangach tanlovlar ko&apos;rinadi.</source>
-        <translation>Конкурсы появятся после одобрения вашего профиля.</translation>
-    </message>
-</context>
-<context>
-    <name>DashboardPage</name>
-    <message>
-        <location filename="../../src/features/dashboard/DashboardPage.qml" line="+146"/>
-        <source>So&apos;nggi 7 kun faolligi</source>
-        <translation>Активность за 7 дней</translation>
-    </message>
-    <message>
-        <location line="+214"/>
-        <source>Assalomu alaykum,</source>
-        <extracomment>greeting; the user&apos;s name follows on the next line</extracomment>
-        <translation>Здравствуйте,</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Bildirishnomalar</source>
-        <translation>Уведомления</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>AI yordamchi</source>
-        <translation>AI-ассистент</translation>
-    </message>
-    <message>
-        <location line="+18"/>
-        <source>Profil holati: </source>
-        <extracomment>followed by the profile&apos;s status, e.g. &quot;Tasdiqlangan&quot;; keep the trailing space</extracomment>
-        <translation>Статус профиля: </translation>
-    </message>
-    <message>
-        <location line="+21"/>
-        <source>Testlar</source>
-        <translation>Тесты</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>O&apos;rtacha ball</source>
-        <translation>Средний балл</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Reyting</source>
-        <translation>Рейтинг</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>Yaqin tanlovlar</source>
-        <translation>Ближайшие конкурсы</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <location line="+25"/>
-        <source>Barchasi</source>
-        <extracomment>opens the full list of the section</extracomment>
-        <translation>Все</translation>
-    </message>
-    <message>
-        <location line="-2"/>
-        <source>So&apos;nggi natijalar</source>
-        <translation>Последние результаты</translation>
-    </message>
-</context>
-<context>
-    <name>FaceIdSetupPage</name>
-    <message>
-        <location filename="../../src/features/attendance/FaceIdSetupPage.qml" line="+79"/>
-        <source>Face ID sozlash</source>
-        <translation>Настройка Face ID</translation>
-    </message>
-    <message>
-        <location line="+40"/>
-        <source>Yuzingizni ro&apos;yxatdan o&apos;tkazing</source>
-        <translation>Зарегистрируйте своё лицо</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Davomat uchun yuz tasdiqlash yoqilgan. Kameraga qarab, ko&apos;rsatmalarga amal qiling. Yuzingiz faqat shu qurilmada tasdiqlash uchun ishlatiladi.</source>
-        <translation>Для отметки посещаемости включено подтверждение по лицу. Смотрите в камеру и следуйте подсказкам. Ваше лицо используется для подтверждения только на этом устройстве.</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>Yorug&apos; joyda turing</source>
-        <translation>Встаньте в хорошо освещённое место</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Yuzni doira markaziga joylang</source>
-        <translation>Расположите лицо в центре круга</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>To&apos;g&apos;ridan-to&apos;g&apos;ri kameraga qarang</source>
-        <translation>Смотрите прямо в камеру</translation>
-    </message>
-    <message>
-        <location line="+70"/>
-        <source>Kamera skaneri kerak</source>
-        <translation>Требуется сканер лица</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Tushunarli</source>
-        <translation>Понятно</translation>
-    </message>
-</context>
-<context>
-    <name>LoginPage</name>
-    <message>
-        <location filename="../../src/features/auth/LoginPage.qml" line="+90"/>
-        <source>Bekor qilish</source>
-        <translation>Отмена</translation>
-    </message>
-    <message>
-        <location line="+28"/>
-        <source>yoki</source>
-        <translation>или</translation>
-    </message>
-    <message>
-        <location line="+63"/>
-        <source>Xush kelibsiz 👋</source>
-        <translation>Добро пожаловать 👋</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Davom etish uchun hisobingizga kiring</source>
-        <translation>Войдите в аккаунт, чтобы продолжить</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <location line="+9"/>
-        <source>Login yoki email</source>
-        <translation>Логин или e-mail</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <location line="+8"/>
-        <source>Parol</source>
-        <translation>Пароль</translation>
-    </message>
-    <message>
-        <location line="-2"/>
-        <source>Parolingiz</source>
-        <translation>Ваш пароль</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>Parolni unutdingizmi?</source>
-        <translation>Забыли пароль?</translation>
-    </message>
-    <message>
-        <location line="+21"/>
-        <location line="+56"/>
-        <source>Kirish</source>
-        <comment>sign in</comment>
-        <translation>Войти</translation>
-    </message>
-    <message>
-        <location line="-29"/>
-        <source>OneID orqali kirish</source>
-        <translation>Войти через OneID</translation>
-    </message>
-    <message>
-        <location line="+24"/>
-        <source>OneID tasdiqlash kodi</source>
-        <translation>Код подтверждения OneID</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>OneID oynasida kirgach, qaytgan kodni shu yerga joylang.</source>
-        <translation>Войдите в окне OneID и вставьте сюда полученный код.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <location line="+1"/>
-        <source>Kod</source>
-        <extracomment>the one-time code the OneID page gives</extracomment>
-        <translation>Код</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Parolni tiklash</source>
-        <translation>Восстановление пароля</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Emailingizni kiriting — tiklash havolasi yuboriladi.</source>
-        <translation>Введите ваш e-mail — мы отправим ссылку для восстановления.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Email</source>
-        <translation>E-mail</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Yuborish</source>
-        <translation>Отправить</translation>
-    </message>
-</context>
-<context>
-    <name>MonthDistributionChart</name>
-    <message>
-        <location filename="../../src/features/attendance/MonthDistributionChart.qml" line="+39"/>
-        <source>Oylik taqsimot</source>
-        <translation>Распределение за месяц</translation>
-    </message>
-</context>
-<context>
-    <name>NotificationsPage</name>
-    <message>
-        <location filename="../../src/features/notifications/NotificationsPage.qml" line="+116"/>
-        <source>Bildirishnomalar</source>
-        <translation>Уведомления</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>Hammasini o&apos;qilgan</source>
-        <extracomment>action: mark every notification as read</extracomment>
-        <translation>Прочитать все</translation>
-    </message>
-    <message>
-        <location line="+25"/>
-        <source>Bildirishnomalar yo&apos;q</source>
-        <translation>Уведомлений нет</translation>
-    </message>
-</context>
-<context>
-    <name>ResetPasswordPage</name>
-    <message>
-        <location filename="../../src/features/auth/ResetPasswordPage.qml" line="+54"/>
-        <source>Parolni tiklash</source>
-        <translation>Восстановление пароля</translation>
-    </message>
-    <message>
-        <location line="+28"/>
-        <source>Emailga kelgan tiklash kodini (token) va yangi parolni kiriting.</source>
-        <translation>Введите код восстановления (токен) из письма и новый пароль.</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Email</source>
-        <translation>E-mail</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Tiklash kodi (token)</source>
-        <translation>Код восстановления (токен)</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Yangi parol</source>
-        <translation>Новый пароль</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Parolni tasdiqlang</source>
-        <translation>Подтвердите пароль</translation>
-    </message>
-    <message>
-        <location line="+21"/>
-        <source>Tiklash</source>
-        <extracomment>button that sets the new password</extracomment>
-        <translation>Восстановить</translation>
-    </message>
-</context>
-<context>
-    <name>ResultAnalysisPanel</name>
-    <message>
-        <location filename="../../src/features/results/ResultAnalysisPanel.qml" line="+113"/>
-        <source>Yopish</source>
-        <translation>Закрыть</translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>AI tahlil qilmoqda…</source>
-        <translation>AI анализирует…</translation>
-    </message>
-    <message>
-        <location line="+39"/>
-        <source>AI tahlili</source>
-        <translation>AI-анализ</translation>
-    </message>
-</context>
-<context>
-    <name>ResultDetailPage</name>
-    <message>
-        <location filename="../../src/features/results/ResultDetailPage.qml" line="+231"/>
-        <source>Natija</source>
-        <translation>Результат</translation>
-    </message>
-    <message>
-        <location line="+103"/>
-        <source>Kompetensiyalar bo&apos;yicha</source>
-        <translation>По компетенциям</translation>
-    </message>
-    <message>
-        <location line="+16"/>
-        <source>Og&apos;zaki javoblar</source>
-        <translation>Устные ответы</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>AI tahlili va rivojlanish rejasi</source>
-        <translation>AI-анализ и план развития</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>Natijaga e&apos;tiroz bildirish</source>
-        <translation>Подать апелляцию</translation>
-    </message>
-</context>
-<context>
     <name>ResultObjectionDialog</name>
     <message>
-        <location filename="../../src/features/results/ResultObjectionDialog.qml" line="+20"/>
+        <location filename="../src/features/results/ResultObjectionDialog.qml" line="+20"/>
         <source>Natijaga e&apos;tiroz</source>
         <translation>Апелляция на результат</translation>
     </message>
@@ -2084,12 +2029,12 @@
 <context>
     <name>ResultsPage</name>
     <message>
-        <location filename="../../src/features/results/ResultsPage.qml" line="+117"/>
+        <location filename="../src/features/results/ResultsPage.qml" line="+116"/>
         <source>Natijalar</source>
         <translation>Результаты</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+26"/>
         <source>Natijalar yo&apos;q</source>
         <translation>Результатов нет</translation>
     </message>
@@ -2100,9 +2045,17 @@
     </message>
 </context>
 <context>
+    <name>SessionEnd</name>
+    <message>
+        <location filename="../src/app/SessionEnd.cpp" line="+44"/>
+        <source>Sessiya yaroqsiz yoki tugagan. Qaytadan kiring.</source>
+        <translation>Сеанс недействителен или истёк. Войдите снова.</translation>
+    </message>
+</context>
+<context>
     <name>SessionsPage</name>
     <message>
-        <location filename="../../src/features/settings/SessionsPage.qml" line="+61"/>
+        <location filename="../src/features/settings/SessionsPage.qml" line="+64"/>
         <source>Joriy</source>
         <extracomment>badge of the device this app runs on</extracomment>
         <translation>Текущее</translation>
@@ -2114,7 +2067,7 @@
         <translation>Выйти на устройстве: %1</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+37"/>
         <source>Kirilgan qurilmalar</source>
         <translation>Устройства с входом</translation>
     </message>
@@ -2124,7 +2077,7 @@
         <translation>Устройств нет</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+52"/>
         <source>Qurilmadan chiqarish</source>
         <translation>Выйти на устройстве</translation>
     </message>
@@ -2142,9 +2095,17 @@
     </message>
 </context>
 <context>
+    <name>SessionsPageState</name>
+    <message>
+        <location filename="../src/features/settings/SessionsPageState.cpp" line="+23"/>
+        <source>&quot;%1&quot; qurilmasidan chiqasizmi?</source>
+        <translation>Выйти на устройстве «%1»?</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPage</name>
     <message>
-        <location filename="../../src/features/settings/SettingsPage.qml" line="+176"/>
+        <location filename="../src/features/settings/SettingsPage.qml" line="+176"/>
         <source>Sozlamalar</source>
         <translation>Настройки</translation>
     </message>
@@ -2211,9 +2172,50 @@
     </message>
 </context>
 <context>
+    <name>SettingsPageState</name>
+    <message>
+        <location filename="../src/features/settings/SettingsPageState.cpp" line="+71"/>
+        <source>Bu qurilmada yoqish</source>
+        <translation>Включить на этом устройстве</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Server tomonidan o&apos;chirilgan</source>
+        <translation>Отключено сервером</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Zelvaro · versiya 1.0.0</source>
+        <translation>Zelvaro · версия 1.0.0</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Tizim bo&apos;yicha</source>
+        <translation>Как в системе</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Yorug&apos; (light)</source>
+        <translation>Светлая</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Qorong&apos;i (dark)</source>
+        <translation>Тёмная</translation>
+    </message>
+</context>
+<context>
+    <name>SplashPage</name>
+    <message>
+        <location filename="../src/features/splash/SplashPage.qml" line="+77"/>
+        <source>Xodimlar uchun yagona markaz</source>
+        <translation>Единый центр для сотрудников</translation>
+    </message>
+</context>
+<context>
     <name>SupportChatComposer</name>
     <message>
-        <location filename="../../src/features/support/SupportChatComposer.qml" line="+123"/>
+        <location filename="../src/features/support/SupportChatComposer.qml" line="+123"/>
         <source>Yuborish</source>
         <translation>Отправить</translation>
     </message>
@@ -2221,7 +2223,7 @@
 <context>
     <name>SupportPage</name>
     <message>
-        <location filename="../../src/features/support/SupportPage.qml" line="+59"/>
+        <location filename="../src/features/support/SupportPage.qml" line="+59"/>
         <source>Qo&apos;llab-quvvatlash</source>
         <translation>Поддержка</translation>
     </message>
@@ -2248,9 +2250,71 @@
     </message>
 </context>
 <context>
+    <name>TestRunnerState</name>
+    <message>
+        <location filename="../src/features/contests/TestRunnerState.cpp" line="+62"/>
+        <source>Savol %1 / %2</source>
+        <translation>Вопрос %1 / %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Yakunlash</source>
+        <translation>Завершить</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Keyingi</source>
+        <translation>Далее</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Javoblar yuborilmoqda…</source>
+        <translation>Ответы отправляются…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Natija hisoblanmoqda…</source>
+        <translation>Результат подсчитывается…</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Yuborilishi kutilayotgan javoblar: %1</source>
+        <translation>Ответов ожидает отправки: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Server bilan aloqa yo&apos;q, qayta urinilmoqda.
+%1</source>
+        <translation>Нет связи с сервером, повторяем попытку.
+%1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Chiqsangiz javoblaringiz saqlanmasligi mumkin.</source>
+        <translation>Если вы выйдете, ваши ответы могут не сохраниться.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>
+
+%n ta javob hali serverga yetib bormagan — chiqsangiz, ular yo&apos;qoladi.</source>
+        <translation>
+            <numerusform>
+
+%n ответ ещё не дошёл до сервера — если вы выйдете, он будет потерян.</numerusform>
+            <numerusform>
+
+%n ответа ещё не дошли до сервера — если вы выйдете, они будут потеряны.</numerusform>
+            <numerusform>
+
+%n ответов ещё не дошли до сервера — если вы выйдете, они будут потеряны.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TestSessionPage</name>
     <message>
-        <location filename="../../src/features/contests/TestSessionPage.qml" line="+107"/>
+        <location filename="../src/features/contests/TestSessionPage.qml" line="+107"/>
         <source>Testdan chiqish</source>
         <translation>Выйти из теста</translation>
     </message>
@@ -2324,11 +2388,69 @@
     </message>
 </context>
 <context>
+    <name>TopBar</name>
+    <message>
+        <location filename="../src/features/shell/TopBar.qml" line="+27"/>
+        <source>Orqaga</source>
+        <translation>Назад</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateBanner</name>
+    <message>
+        <location filename="../src/features/update/UpdateBanner.qml" line="+47"/>
+        <source>Yangi versiya mavjud</source>
+        <translation>Доступна новая версия</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Yangilash</source>
+        <comment>update the app</comment>
+        <extracomment>Install the newer version of the app</extracomment>
+        <translation>Обновить</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateGate</name>
+    <message>
+        <location filename="../src/app/UpdateGate.cpp" line="+129"/>
+        <source>Ilovaning yangi versiyasi (%1) mavjud. Davom etish uchun ilovani yangilang.</source>
+        <translation>Доступна новая версия приложения (%1). Чтобы продолжить, обновите приложение.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Joriy versiya: %1</source>
+        <translation>Текущая версия: %1</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateRequiredScreen</name>
+    <message>
+        <location filename="../src/features/update/UpdateRequiredScreen.qml" line="+31"/>
+        <source>Yangilanish talab qilinadi</source>
+        <translation>Требуется обновление</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Yangilash</source>
+        <comment>update the app</comment>
+        <translation>Обновить</translation>
+    </message>
+</context>
+<context>
     <name>WeeklyHoursChart</name>
     <message>
-        <location filename="../../src/features/attendance/WeeklyHoursChart.qml" line="+61"/>
+        <location filename="../src/features/attendance/WeeklyHoursChart.qml" line="+61"/>
         <source>Ishlangan soat</source>
         <translation>Отработанные часы</translation>
+    </message>
+</context>
+<context>
+    <name>WeeklyHoursGeometry</name>
+    <message>
+        <location filename="../src/features/attendance/AttendanceChartGeometry.cpp" line="-87"/>
+        <source>O&apos;rtacha %1 s</source>
+        <translation>В среднем %1 ч</translation>
     </message>
 </context>
 </TS>

@@ -3,8 +3,8 @@
 #include "app/Navigator.h"
 #include "core/widgets/Messages.h"
 
-#include <QList>
 #include <QCoreApplication>
+#include <QList>
 
 namespace {
 

@@ -3,13 +3,13 @@
 #include "app/AppConfigStore.h"
 #include "config/BuildConfig.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QQmlEngine>
 
 #include <boost/json/value.hpp>
 
 #include <limits>
-#include <QCoreApplication>
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "core/utils/ErrorText.h"
 
 #include "data/api/ApiException.h"
+
 #include <QCoreApplication>
 
 QString ErrorText::generic()

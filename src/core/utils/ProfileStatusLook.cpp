@@ -1,6 +1,7 @@
 #include "core/utils/ProfileStatusLook.h"
 
 #include "theme/Palette.h"
+
 #include <QCoreApplication>
 
 ProfileStatusLook ProfileStatusLook::of(ProfileStatus status)

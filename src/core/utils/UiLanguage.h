@@ -17,6 +17,15 @@ public:
     QString code() const { return m_code; }
     void announce(const QString &code);
 
+    // Re-emits an object's change signals after every language change, so
+    // the texts its properties compose are read again in the new language.
+    template<typename Object, typename... Signals>
+    static void follow(Object *object, Signals... notifiers)
+    {
+        connect(&instance(), &UiLanguage::changed, object,
+                [object, notifiers...] { (Q_EMIT(object->*notifiers)(), ...); });
+    }
+
 Q_SIGNALS:
     void changed();
 

@@ -5,6 +5,7 @@
 #include "data/api/TokenStore.h"
 #include "data/models/JsonRead.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QHttpMultiPart>
@@ -20,7 +21,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <QCoreApplication>
 
 namespace {
 

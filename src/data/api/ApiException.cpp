@@ -1,4 +1,5 @@
 #include "data/api/ApiException.h"
+
 #include <QCoreApplication>
 
 QString apiErrorKindName(ApiErrorKind kind)

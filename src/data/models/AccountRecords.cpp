@@ -1,5 +1,7 @@
 #include "data/models/AccountRecords.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace {
@@ -75,7 +77,8 @@ DeviceSession DeviceSession::fromJson(const Json::Object &o)
     DeviceSession session;
     const auto *id = Json::find(o, "id");
     session.id = id ? Json::textForm(*id) : QStringLiteral("null");
-    session.device_name = Json::text(o, "device_name", QStringLiteral("Qurilma"));
+    session.device_name =
+        Json::text(o, "device_name", QCoreApplication::translate("DeviceSession", "Qurilma"));
     session.current = Json::flag(o, "current", false);
     session.last_used_at = Json::text(o, "last_used_at");
     return session;

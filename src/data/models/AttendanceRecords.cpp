@@ -3,6 +3,8 @@
 #include "core/utils/DateText.h"
 #include "theme/Palette.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace {
@@ -12,16 +14,16 @@ struct StatusEntry
     AttendanceStatus status;
     const char16_t *text;
     const char *raw; // the same text, as it stands in the answer
-    const char16_t *label;
+    const char *label;
 };
 
 // In declaration order, so an entry is found by its value's index.
 constexpr std::array<StatusEntry, 5> kStatuses{{
-    {AttendanceStatus::present, u"present", "present", u"Keldi"},
-    {AttendanceStatus::late, u"late", "late", u"Kechikdi"},
-    {AttendanceStatus::absent, u"absent", "absent", u"Kelmadi"},
-    {AttendanceStatus::halfDay, u"half_day", "half_day", u"Yarim kun"},
-    {AttendanceStatus::excused, u"excused", "excused", u"Sababli"},
+    {AttendanceStatus::present, u"present", "present", QT_TRANSLATE_NOOP("AttendanceStatus", "Keldi")},
+    {AttendanceStatus::late, u"late", "late", QT_TRANSLATE_NOOP("AttendanceStatus", "Kechikdi")},
+    {AttendanceStatus::absent, u"absent", "absent", QT_TRANSLATE_NOOP("AttendanceStatus", "Kelmadi")},
+    {AttendanceStatus::halfDay, u"half_day", "half_day", QT_TRANSLATE_NOOP("AttendanceStatus", "Yarim kun")},
+    {AttendanceStatus::excused, u"excused", "excused", QT_TRANSLATE_NOOP("AttendanceStatus", "Sababli")},
 }};
 
 } // namespace
@@ -50,7 +52,7 @@ AttendanceStatus attendanceStatusFrom(std::optional<std::string_view> text)
 
 QString attendanceStatusLabel(AttendanceStatus status)
 {
-    return QString::fromUtf16(kStatuses[size_t(status)].label);
+    return QCoreApplication::translate("AttendanceStatus", kStatuses[size_t(status)].label);
 }
 
 QColor attendanceStatusColor(AttendanceStatus status)

@@ -1,6 +1,7 @@
 #include "data/models/ContestRecords.h"
 
 #include "theme/Palette.h"
+
 #include <QCoreApplication>
 
 namespace {

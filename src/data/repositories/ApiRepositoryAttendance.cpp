@@ -1,5 +1,7 @@
 #include "data/repositories/ApiRepository.h"
 
+#include <QCoreApplication>
+
 QCoro::Task<AttendanceData> ApiRepository::attendance()
 {
     const auto answer = co_await m_client.getJson(QStringLiteral("/attendance"));
@@ -22,7 +24,9 @@ QCoro::Task<FaceId> ApiRepository::registerFace()
 {
     // Registration needs a camera face scan, which the desktop client lacks.
     throw ApiException(ApiErrorKind::validation,
-                       QStringLiteral("Face ID ni ro'yxatga olish uchun kamera orqali yuz skaneri "
-                                      "kerak (128 o'lchovli iz + kadr). Bu mobil ilovada mavjud."));
+                       QCoreApplication::translate(
+                           "ApiRepository", "Face ID ni ro'yxatga olish uchun kamera orqali yuz "
+                                            "skaneri kerak (128 o'lchovli iz + kadr). Bu mobil "
+                                            "ilovada mavjud."));
     co_return {};
 }

@@ -2,13 +2,16 @@
 
 #include "app/RepositoryScope.h"
 #include "core/utils/ErrorText.h"
+#include "core/utils/UiLanguage.h"
 #include "data/api/ApiException.h"
 #include "data/repositories/ZelvaroRepository.h"
+
 #include <QCoreApplication>
 
 AiAssistantPageState::AiAssistantPageState(QObject *parent) : QObject(parent)
 {
     append(greeting(), false);
+    UiLanguage::follow(this, &AiAssistantPageState::busyChanged);
 }
 
 QString AiAssistantPageState::greeting()

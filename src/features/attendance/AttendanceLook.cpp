@@ -1,8 +1,9 @@
 #include "AttendanceLook.h"
 
+#include "AttendanceChartGeometry.h"
+
 #include "core/utils/DateText.h"
 
-#include "AttendanceChartGeometry.h"
 #include <QCoreApplication>
 
 QString AttendanceLook::dayShort(const QString &dayName)

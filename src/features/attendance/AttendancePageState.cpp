@@ -1,11 +1,11 @@
 #include "AttendancePageState.h"
 
 #include "app/RepositoryScope.h"
+#include "core/utils/UiLanguage.h"
 #include "core/widgets/Messages.h"
 #include "data/api/ApiException.h"
 #include "data/repositories/ZelvaroRepository.h"
 #include "features/attendance/AttendanceLook.h"
-#include "core/utils/UiLanguage.h"
 
 #include <QCoreApplication>
 
@@ -19,10 +19,8 @@ AttendancePageState::AttendancePageState(QObject *parent)
     : QObject(parent), m_today([] { return QDate::currentDate(); })
 {
     // The card's and the rows' dates and labels are read again in the new language.
-    connect(&UiLanguage::instance(), &UiLanguage::changed, this, [this] {
-        Q_EMIT overviewChanged();
-        Q_EMIT cardChanged();
-    });
+    UiLanguage::follow(this, &AttendancePageState::overviewChanged,
+                       &AttendancePageState::cardChanged);
 }
 
 void AttendancePageState::setRepository(RepositoryHandle *repository)

@@ -4,6 +4,7 @@
 #include "core/widgets/Messages.h"
 #include "data/api/ApiException.h"
 #include "data/repositories/ZelvaroRepository.h"
+
 #include <QCoreApplication>
 
 void FaceIdSetupPageState::setRepository(RepositoryHandle *repository)

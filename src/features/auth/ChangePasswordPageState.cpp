@@ -3,8 +3,8 @@
 #include "core/widgets/Messages.h"
 #include "data/repositories/ZelvaroRepository.h"
 
-#include <QPointer>
 #include <QCoreApplication>
+#include <QPointer>
 
 ChangePasswordPageState::ChangePasswordPageState(QObject *parent) : CredentialFormState(parent) {}
 

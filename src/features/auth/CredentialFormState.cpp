@@ -3,6 +3,7 @@
 #include "app/RepositoryScope.h"
 #include "data/api/ApiException.h"
 #include "data/repositories/ZelvaroRepository.h"
+
 #include <QCoreApplication>
 
 namespace {

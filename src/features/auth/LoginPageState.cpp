@@ -6,8 +6,8 @@
 #include "core/widgets/Messages.h"
 #include "data/repositories/ZelvaroRepository.h"
 
-#include <QDesktopServices>
 #include <QCoreApplication>
+#include <QDesktopServices>
 
 LoginPageState::LoginPageState(QObject *parent)
     : CredentialFormState(parent),

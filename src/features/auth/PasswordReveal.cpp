@@ -1,4 +1,5 @@
 #include "PasswordReveal.h"
+
 #include <QCoreApplication>
 
 void PasswordReveal::toggle()

@@ -3,8 +3,8 @@
 #include "core/widgets/Messages.h"
 #include "data/repositories/ZelvaroRepository.h"
 
-#include <QPointer>
 #include <QCoreApplication>
+#include <QPointer>
 
 ResetPasswordPageState::ResetPasswordPageState(QObject *parent) : CredentialFormState(parent) {}
 

@@ -3,13 +3,14 @@
 #include "app/RepositoryScope.h"
 #include "core/utils/FileSaver.h"
 #include "core/utils/SafeFileName.h"
+#include "core/utils/UiLanguage.h"
 #include "core/widgets/Messages.h"
 #include "data/api/ApiException.h"
 #include "data/repositories/ZelvaroRepository.h"
 #include "features/results/ResultFormat.h"
 
-#include <QFileInfo>
 #include <QCoreApplication>
+#include <QFileInfo>
 
 namespace {
 
@@ -25,7 +26,10 @@ QString orDash(const std::optional<QString> &text)
 
 } // namespace
 
-CertificateDetailState::CertificateDetailState(QObject *parent) : QObject(parent) {}
+CertificateDetailState::CertificateDetailState(QObject *parent) : QObject(parent)
+{
+    UiLanguage::follow(this, &CertificateDetailState::certificateChanged);
+}
 
 void CertificateDetailState::setRepository(RepositoryHandle *repository)
 {

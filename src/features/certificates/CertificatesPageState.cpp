@@ -5,8 +5,8 @@
 #include "data/repositories/ZelvaroRepository.h"
 #include "features/results/ResultFormat.h"
 
-#include <QStringList>
 #include <QCoreApplication>
+#include <QStringList>
 
 namespace {
 

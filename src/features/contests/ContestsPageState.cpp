@@ -7,8 +7,9 @@
 #include "data/api/ApiException.h"
 #include "data/repositories/ZelvaroRepository.h"
 
-#include <algorithm>
 #include <QCoreApplication>
+
+#include <algorithm>
 
 ContestsPageState::ContestsPageState(QObject *parent) : QObject(parent) {}
 

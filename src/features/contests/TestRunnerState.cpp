@@ -3,13 +3,14 @@
 #include "TestAnswerQueue.h"
 
 #include "core/utils/ErrorText.h"
+#include "core/utils/UiLanguage.h"
 #include "data/api/ApiException.h"
 #include "data/repositories/ZelvaroRepository.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 
 #include <algorithm>
-#include <QCoreApplication>
 
 namespace {
 
@@ -45,6 +46,8 @@ TestRunnerState::TestRunnerState(ZelvaroRepository *repository, qint64 sessionId
     connect(m_queue, &TestAnswerQueue::troubledChanged, this, &TestRunnerState::waitingChanged);
     connect(m_queue, &TestAnswerQueue::drained, this, &TestRunnerState::onDrained);
     connect(m_queue, &TestAnswerQueue::refused, this, &TestRunnerState::onRefused);
+    UiLanguage::follow(this, &TestRunnerState::positionChanged, &TestRunnerState::remainingChanged,
+                       &TestRunnerState::finishingChanged, &TestRunnerState::waitingChanged);
 }
 
 TestRunnerState::~TestRunnerState() = default;

@@ -3,9 +3,10 @@
 #include "theme/Palette.h"
 #include "data/models/ContestRecords.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
-#include <QCoreApplication>
 
 namespace DashboardLook {
 

@@ -5,6 +5,7 @@
 
 #include "data/models/ProfileRecords.h"
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QPointer>
 #include <QQmlPropertyMap>
@@ -17,7 +18,6 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <QCoro/QCoroTask>
-#include <QCoreApplication>
 
 class RepositoryHandle;
 

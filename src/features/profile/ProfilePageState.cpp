@@ -3,6 +3,7 @@
 #include "app/RepositoryScope.h"
 #include "core/utils/ProfileStatusLook.h"
 #include "data/repositories/ZelvaroRepository.h"
+
 #include <QCoreApplication>
 
 namespace {

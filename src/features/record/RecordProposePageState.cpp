@@ -15,26 +15,26 @@ namespace {
 struct TextField
 {
     const char16_t *key;
-    const char16_t *label;
+    const char *label;
 };
 
 constexpr std::array<TextField, 9> textFields{{
-    {u"phone", u"Telefon"},
-    {u"birth_place", u"Tug'ilgan joy"},
-    {u"nationality", u"Millati"},
-    {u"party", u"Partiyaviyligi"},
-    {u"graduated", u"Bitirgan (ta'lim muassasalari)"},
-    {u"specialty", u"Mutaxassislik"},
-    {u"academic_degree", u"Ilmiy daraja"},
-    {u"academic_title", u"Ilmiy unvon"},
-    {u"languages", u"Tillar"},
+    {u"phone", QT_TRANSLATE_NOOP("RecordProposePageState", "Telefon")},
+    {u"birth_place", QT_TRANSLATE_NOOP("RecordProposePageState", "Tug'ilgan joy")},
+    {u"nationality", QT_TRANSLATE_NOOP("RecordProposePageState", "Millati")},
+    {u"party", QT_TRANSLATE_NOOP("RecordProposePageState", "Partiyaviyligi")},
+    {u"graduated", QT_TRANSLATE_NOOP("RecordProposePageState", "Bitirgan (ta'lim muassasalari)")},
+    {u"specialty", QT_TRANSLATE_NOOP("RecordProposePageState", "Mutaxassislik")},
+    {u"academic_degree", QT_TRANSLATE_NOOP("RecordProposePageState", "Ilmiy daraja")},
+    {u"academic_title", QT_TRANSLATE_NOOP("RecordProposePageState", "Ilmiy unvon")},
+    {u"languages", QT_TRANSLATE_NOOP("RecordProposePageState", "Tillar")},
 }};
 
-constexpr std::array<std::pair<const char16_t *, const char16_t *>, 4> levels{{
-    {u"oliy", u"Oliy"},
-    {u"tugallanmagan_oliy", u"Tugallanmagan oliy"},
-    {u"orta_maxsus", u"O'rta maxsus"},
-    {u"orta", u"O'rta"},
+constexpr std::array<std::pair<const char16_t *, const char *>, 4> levels{{
+    {u"oliy", QT_TRANSLATE_NOOP("RecordProposePageState", "Oliy")},
+    {u"tugallanmagan_oliy", QT_TRANSLATE_NOOP("RecordProposePageState", "Tugallanmagan oliy")},
+    {u"orta_maxsus", QT_TRANSLATE_NOOP("RecordProposePageState", "O'rta maxsus")},
+    {u"orta", QT_TRANSLATE_NOOP("RecordProposePageState", "O'rta")},
 }};
 
 const TextField *textField(const QString &key)
@@ -77,7 +77,7 @@ QVariantList RecordProposePageState::fields() const
             continue;
         seen.append(key);
         list.append(QVariantMap{{QStringLiteral("key"), key},
-                                {QStringLiteral("label"), QString::fromUtf16(f->label)},
+                                {QStringLiteral("label"), tr(f->label)},
                                 {QStringLiteral("multiline"), key == u"graduated"}});
     }
     return list;
@@ -88,7 +88,7 @@ QVariantList RecordProposePageState::educationLevels()
     QVariantList list;
     for (const auto &[code, label] : levels) {
         list.append(QVariantMap{{QStringLiteral("code"), QString::fromUtf16(code)},
-                                {QStringLiteral("label"), QString::fromUtf16(label)}});
+                                {QStringLiteral("label"), tr(label)}});
     }
     return list;
 }
@@ -145,12 +145,12 @@ RecordChanges RecordProposePageState::changes() const
 
 QString RecordProposePageState::emptyMessage()
 {
-    return QStringLiteral("Hech bo'lmasa bitta maydon kiriting");
+    return tr("Hech bo'lmasa bitta maydon kiriting");
 }
 
 QString RecordProposePageState::sentMessage()
 {
-    return QStringLiteral("Taklif kadrlar bo'limiga yuborildi");
+    return tr("Taklif kadrlar bo'limiga yuborildi");
 }
 
 void RecordProposePageState::submit()

@@ -6,6 +6,7 @@
 #include "core/widgets/Messages.h"
 #include "data/api/ApiException.h"
 #include "data/repositories/ZelvaroRepository.h"
+
 #include <QCoreApplication>
 
 namespace {

@@ -2,11 +2,11 @@
 
 #include "theme/Palette.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
 #include <cmath>
-#include <QCoreApplication>
 
 namespace ResultFormat {
 

@@ -3,8 +3,8 @@
 #include "app/RepositoryScope.h"
 #include "data/repositories/ZelvaroRepository.h"
 
-#include <QVariantMap>
 #include <QCoreApplication>
+#include <QVariantMap>
 
 SessionsPageState::SessionsPageState(QObject *parent) : QObject(parent) {}
 

@@ -5,17 +5,16 @@
 #include "app/AppConfigStore.h"
 #include "app/RepositoryScope.h"
 #include "app/SessionEnd.h"
+#include "core/utils/UiLanguage.h"
 #include "theme/ThemeController.h"
 #include "core/widgets/Messages.h"
 #include "data/api/ApiException.h"
 #include "data/repositories/ZelvaroRepository.h"
 
-#include "core/utils/UiLanguage.h"
-
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QVariantMap>
-#include <QCoreApplication>
 
 SettingsPageState::SettingsPageState(QObject *parent)
     : QObject(parent),
@@ -25,10 +24,7 @@ SettingsPageState::SettingsPageState(QObject *parent)
 {
     connect(&AppConfigStore::instance(), &AppConfigStore::configChanged, this,
             &SettingsPageState::configChanged);
-    connect(&UiLanguage::instance(), &UiLanguage::changed, this, [this] {
-        Q_EMIT configChanged();
-        Q_EMIT textsChanged();
-    });
+    UiLanguage::follow(this, &SettingsPageState::configChanged, &SettingsPageState::textsChanged);
 }
 
 void SettingsPageState::setRepository(RepositoryHandle *repository)
