@@ -50,6 +50,10 @@ private slots:
 
         QTRY_VERIFY(textItem(page, u"Profilingizni to'ldiring."_qs));
         QVERIFY(!shownIndicator(page));
+        // The answer takes the indicator's place; the question and the
+        // greeting above it stay in view.
+        QTRY_VERIFY(shown(textItem(page, u"Tanlovga qanday ariza beraman?"_qs)));
+        QVERIFY(shown(textItem(page, u"Assalomu alaykum! Men Zelvaro AI yordamchisiman. Savolingizni yozing."_qs)));
         QCOMPARE(find(page, u"statusLine"_qs)->property("text").toString(), u"onlayn"_qs);
         QVERIFY(!shown(find(page, u"suggestions"_qs)));
     }

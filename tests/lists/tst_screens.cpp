@@ -297,6 +297,37 @@ private slots:
         const qint64 scrolled = lastFrameBefore(clock, 1000);
         QVERIFY2(scrolled >= 0 && scrolled <= 1000, qPrintable(QString::number(scrolled)));
     }
+
+    // A long support conversation opens at its newest message and then draws
+    // nothing more; a turn of the wheel ends as soon.
+    void theSupportChatSettlesAtAnyLength()
+    {
+        QList<SupportMessage> messages;
+        for (int i = 0; i < 5000; ++i) {
+            SupportMessage m;
+            m.sender_type = i % 3 == 0 ? u"user"_qs : u"staff"_qs;
+            m.sender_name = u"Operator"_qs;
+            m.body = chatText(i);
+            m.created_at = u"2026-12-16T09:10:00+05:00"_qs;
+            messages.append(m);
+        }
+        fake().answer(u"supportMessages"_qs, messages);
+        window()->resize(1280, 720);
+        QElapsedTimer clock;
+        clock.start();
+        show(u"SupportPage"_qs);
+        QPointer<QQuickItem> list = find(top(), u"messageList"_qs);
+        QTRY_VERIFY(list && shown(list));
+        QTRY_COMPARE(list->property("count").toInt(), 5000);
+        const qint64 opened = lastFrameBefore(clock, 3000);
+        QVERIFY2(opened >= 0, "still drawing 3 s after opening");
+        QVERIFY(shownInList(list, rowItem(list, 0))); // the newest message
+
+        wheel(list, 3);
+        clock.restart();
+        const qint64 scrolled = lastFrameBefore(clock, 1000);
+        QVERIFY2(scrolled >= 0 && scrolled <= 1000, qPrintable(QString::number(scrolled)));
+    }
 };
 
 QTEST_MAIN(LongListScreensTest)

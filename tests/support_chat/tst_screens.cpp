@@ -73,14 +73,17 @@ private slots:
                 visible.append(b);
         }
         QCOMPARE(visible.size(), 2);
+        // The list builds its rows in either order: the long one is the wider.
+        if (visible[0]->width() < visible[1]->width())
+            std::swap(visible[0], visible[1]);
         const qreal column = visible[0]->parentItem()->width();
         QVERIFY(visible[0]->width() <= 0.75 * column + 0.5);
         QVERIFY(visible[0]->width() > 0.7 * column);
         // A short text gives a narrow bubble, on the right.
         QVERIFY(visible[1]->width() < 100);
         QCOMPARE(visible[1]->x() + visible[1]->width(), column);
-        QQuickItem *note = find(top(), u"systemNote"_qs);
-        QVERIFY(shown(note));
+        QQuickItem *note = shownByName("systemNote");
+        QVERIFY(note);
         QCOMPARE(note->x() + note->width() / 2, note->parentItem()->width() / 2);
     }
 

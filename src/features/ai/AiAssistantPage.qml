@@ -136,12 +136,12 @@ FocusScope {
         // bound: the list lays its rows out from its height.
         readonly property real room: (suggestions.visible ? suggestions.y : composer.y) - y
         function fit() {
-        const fitted = Math.min(room, contentHeight + topMargin + bottomMargin)
-        if (fitted === height)
-            return
-        height = fitted
-        positionViewAtBeginning()
-    }
+            const fitted = Math.min(room, contentHeight + topMargin + bottomMargin)
+            if (fitted === height)
+                return
+            height = fitted
+            positionViewAtBeginning()
+        }
         onRoomChanged: Qt.callLater(fit)
         onContentHeightChanged: Qt.callLater(fit)
         verticalLayoutDirection: ListView.BottomToTop

@@ -32,7 +32,7 @@ FocusScope {
             }
             page.endPending = false
             const from = list.contentY
-            list.positionViewAtEnd()
+            list.positionViewAtBeginning()
             const to = list.contentY
             list.contentY = from
             glide.from = from
@@ -132,6 +132,9 @@ FocusScope {
             }
         }
 
+        // Laid out from the newest message up: it opens at the newest without
+        // working out where the end of thousands of messages of unknown
+        // heights lies, which kept a long chat redrawing.
         ListView {
             id: list
             objectName: "messageList"
@@ -140,12 +143,13 @@ FocusScope {
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             visible: pageState.count > 0
+            verticalLayoutDirection: ListView.BottomToTop
             topMargin: 16
             bottomMargin: 4
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             onHeightChanged: if (page.endPending && height > 0) page.toBottom()
-            model: pageState.bubbles
+            model: pageState.rows
 
             NumberAnimation {
                 id: glide
@@ -156,16 +160,16 @@ FocusScope {
             }
 
             delegate: Item {
-                id: entry
-                required property var modelData
+                id: row
+                required property var entry
                 width: list.width
-                implicitHeight: modelData.note ? note.height + 16 : bubble.implicitHeight + 12
+                implicitHeight: row.entry.note ? note.height + 16 : bubble.implicitHeight + 12
 
                 // A note of the system: a centred pill, no sender line.
                 Rectangle {
                     id: note
                     objectName: "systemNote"
-                    visible: entry.modelData.note
+                    visible: row.entry.note
                     y: 8
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: Math.min(noteText.implicitWidth + 28, page.columnWidth)
@@ -182,20 +186,20 @@ FocusScope {
                         role: AppTheme.BodySmall
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.Wrap
-                        text: entry.modelData.body
+                        text: row.entry.body
                     }
                 }
 
                 SupportChatBubble {
                     id: bubble
-                    visible: !entry.modelData.note
+                    visible: !row.entry.note
                     width: page.columnWidth
-                    x: (entry.width - width) / 2
+                    x: (row.width - width) / 2
                     maxWidth: 0.75 * width
                     lineHeight: 1.35
-                    mine: entry.modelData.mine
-                    text: entry.modelData.body
-                    caption: entry.modelData.caption
+                    mine: row.entry.mine
+                    text: row.entry.body
+                    caption: row.entry.caption
                     captionFont: pageState.captionFont
                 }
             }

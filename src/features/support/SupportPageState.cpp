@@ -5,6 +5,8 @@
 #include "core/utils/ErrorText.h"
 #include "data/repositories/ZelvaroRepository.h"
 
+#include <algorithm>
+
 SupportBubble SupportBubble::of(const SupportMessage &message)
 {
     SupportBubble b;
@@ -78,6 +80,9 @@ QCoro::Task<> SupportPageState::load()
                 messages.append(sent);
         }
         self->m_messages = std::move(messages);
+        QVariantList newestFirst = self->bubbles();
+        std::reverse(newestFirst.begin(), newestFirst.end());
+        self->m_rows.reset(std::move(newestFirst));
         self->m_loading = false;
         Q_EMIT self->messagesChanged();
         Q_EMIT self->loadChanged();
@@ -112,6 +117,7 @@ QCoro::Task<> SupportPageState::sendText(QString text, QString typed)
         SupportMessage stored = co_await repository->sendSupportMessage(std::move(text));
         if (self) {
             self->m_sent.append(stored);
+            self->m_rows.prepend(QVariant::fromValue(SupportBubble::of(stored)));
             self->m_messages.append(std::move(stored));
             Q_EMIT self->messagesChanged();
             // errorAboveList follows the count too.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/utils/ValueListModel.h"
 #include "data/models/SupportRecords.h"
 
 #include <QFont>
@@ -43,6 +44,9 @@ class SupportPageState : public QObject
     Q_PROPERTY(RepositoryHandle *repository READ repository WRITE setRepository NOTIFY
                    repositoryChanged)
     Q_PROPERTY(QVariantList bubbles READ bubbles NOTIFY messagesChanged)
+    // The bubbles newest first, for the list laid out from the bottom up: a
+    // delegate reads its own row, never the whole list.
+    Q_PROPERTY(ValueListModel *rows READ rows CONSTANT)
     Q_PROPERTY(int count READ count NOTIFY messagesChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY loadChanged)
     Q_PROPERTY(bool loadFailed READ loadFailed NOTIFY loadChanged)
@@ -62,6 +66,7 @@ public:
     void setRepository(RepositoryHandle *repository);
     QList<SupportMessage> messages() const { return m_messages; }
     QVariantList bubbles() const;
+    ValueListModel *rows() { return &m_rows; }
     int count() const { return int(m_messages.size()); }
     bool loading() const { return m_loading; }
     bool loadFailed() const { return !m_loading && !m_loadError.isEmpty(); }
@@ -95,6 +100,7 @@ private:
 
     QPointer<RepositoryHandle> m_repository;
     QList<SupportMessage> m_messages;
+    ValueListModel m_rows;
     // What the user sent on this screen, as the server returned it.
     QList<SupportMessage> m_sent;
     bool m_loading = true;
