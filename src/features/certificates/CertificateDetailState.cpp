@@ -1,6 +1,8 @@
 #include "CertificateDetailState.h"
 
 #include "app/RepositoryScope.h"
+#include "core/utils/DateText.h"
+#include "core/utils/UiLanguage.h"
 #include "core/utils/FileSaver.h"
 #include "core/utils/SafeFileName.h"
 #include "core/widgets/Messages.h"
@@ -25,7 +27,11 @@ QString orDash(const std::optional<QString> &text)
 
 } // namespace
 
-CertificateDetailState::CertificateDetailState(QObject *parent) : QObject(parent) {}
+CertificateDetailState::CertificateDetailState(QObject *parent) : QObject(parent)
+{
+    // The issue date is written in the language.
+    connect(&UiLanguage::instance(), &UiLanguage::changed, this, &CertificateDetailState::certificateChanged);
+}
 
 void CertificateDetailState::setRepository(RepositoryHandle *repository)
 {
@@ -61,7 +67,7 @@ QVariantList CertificateDetailState::rows() const
             row(QCoreApplication::translate("CertificateDetailState", "Tashkilot"), orDash(c.organization)),
             row(QCoreApplication::translate("CertificateDetailState", "Lavozim"), orDash(c.position)),
             row(QCoreApplication::translate("CertificateDetailState", "Ball"), ResultFormat::percent(c.percentage)),
-            row(QCoreApplication::translate("CertificateDetailState", "Berilgan sana"), c.issued_at)};
+            row(QCoreApplication::translate("CertificateDetailState", "Berilgan sana"), DateText::dateTime(c.issued_at))};
 }
 
 QString CertificateDetailState::proposedFileName(const Certificate &c)
