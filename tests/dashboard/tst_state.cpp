@@ -3,11 +3,13 @@
 #include "FakeRepository.h"
 
 #include "app/RepositoryScope.h"
+#include "core/utils/UiLanguage.h"
 #include "theme/Palette.h"
 #include "data/models/ReadError.h"
 #include "features/dashboard/DashboardPageState.h"
 
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -277,6 +279,49 @@ private slots:
         QCOMPARE(tile.subtitle, u"10.12.2026"_qs);
         QCOMPARE(tile.percentText, u"62%"_qs);
         QCOMPARE(tile.percentColor, Palette::warning);
+    }
+
+    void theDatesInEachLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("day");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("finished");
+        QTest::newRow("uz") << u"uz"_qs << u"Cho"_qs << u"21-dekabr, 2026 10:00"_qs
+                            << u"13-dekabr, 2026 11:42"_qs;
+        QTest::newRow("ru") << u"ru"_qs << u"Ср"_qs << u"21 декабря 2026, 10:00"_qs
+                            << u"13 декабря 2026, 11:42"_qs;
+        QTest::newRow("en") << u"en"_qs << u"Wed"_qs << u"21 December 2026, 10:00"_qs
+                            << u"13 December 2026, 11:42"_qs;
+    }
+
+    void theDatesInEachLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, day);
+        QFETCH(QString, start);
+        QFETCH(QString, finished);
+        DashboardPageState state;
+        QSignalSpy viewChanged(&state, &DashboardPageState::viewChanged);
+        UiLanguage::instance().announce(language);
+        const auto back = qScopeGuard([] { UiLanguage::instance().announce(u"uz"_qs); });
+        QCOMPARE(viewChanged.size(), 1);
+
+        ActivityPoint wednesday;
+        wednesday.date = u"Cho"_qs;
+        wednesday.iso = u"2026-12-16"_qs;
+        ActivityPoint undated;
+        undated.date = u"Pa"_qs;
+        const QList<DashboardBar> bars = DashboardLook::bars({wednesday, undated});
+        QCOMPARE(bars[0].date, day);
+        QCOMPARE(bars[1].date, u"Pa"_qs);
+
+        ContestSummary contest;
+        contest.start_at = u"21-dekabr, 2026 10:00"_qs;
+        QCOMPARE(DashboardLook::contestTile(contest).subtitle, start);
+        SessionSummary session;
+        session.finished_at = u"13-dekabr, 2026 11:42"_qs;
+        QCOMPARE(DashboardLook::resultTile(session).subtitle, finished);
     }
 
     void thePollStartsWithTheScreenEvery45Seconds()

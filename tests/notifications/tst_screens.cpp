@@ -3,9 +3,11 @@
 // state.
 #include "ScreenTest.h"
 
+#include "core/utils/UiLanguage.h"
 #include "theme/Palette.h"
 
 #include <QColor>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace ScreenSearch;
@@ -76,6 +78,22 @@ private slots:
         QQuickItem *noTypeIcon = find(t[3], u"kindIcon"_qs);
         QCOMPARE(noTypeIcon->property("name").toString(), u"notifications"_qs);
         QCOMPARE(noTypeIcon->property("color").value<QColor>(), Palette::slate500);
+    }
+
+    void theTimeFollowsTheLanguage()
+    {
+        fake().answer(u"notifications"_qs,
+                      feed({item(u"1"_qs, u"result"_qs, true, u"13-dekabr, 2026 11:42"_qs)}));
+        show(u"NotificationsPage"_qs);
+        QTRY_COMPARE(tiles().size(), 1);
+        QQuickItem *time = find(tiles()[0], u"createdAt"_qs);
+        QCOMPARE(time->property("text").toString(), u"13-dekabr, 2026 11:42"_qs);
+
+        const auto back = qScopeGuard([] { UiLanguage::instance().announce(u"uz"_qs); });
+        UiLanguage::instance().announce(u"ru"_qs);
+        QCOMPARE(time->property("text").toString(), u"13 декабря 2026, 11:42"_qs);
+        UiLanguage::instance().announce(u"uz"_qs);
+        QCOMPARE(time->property("text").toString(), u"13-dekabr, 2026 11:42"_qs);
     }
 
     void openingAnUnreadOneMarksItAndReloads()

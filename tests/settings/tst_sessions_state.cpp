@@ -4,9 +4,12 @@
 #include "FakeRepository.h"
 
 #include "app/RepositoryScope.h"
+#include "core/utils/UiLanguage.h"
 #include "core/widgets/Messages.h"
 #include "features/settings/SessionsPageState.h"
 
+#include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <chrono>
@@ -59,6 +62,18 @@ private slots:
                  u"\"Qurilma\" qurilmasidan chiqasizmi?"_qs);
         QCOMPARE(tiles.at(2).toMap().value(u"question"_qs).toString(),
                  u"\"Ali's \"PC\" <b>x</b>\" qurilmasidan chiqasizmi?"_qs);
+    }
+
+    void theLastUseInTheLanguage()
+    {
+        SessionsPageState state;
+        QSignalSpy redraw(&state, &SessionsPageState::sessionsChanged);
+        const auto back = qScopeGuard([] { UiLanguage::instance().announce(u"uz"_qs); });
+        UiLanguage::instance().announce(u"en"_qs);
+        QCOMPARE(redraw.size(), 1);
+        const QVariantList tiles = SessionsPageState::tilesOf(
+            {device(u"1"_qs, u"A"_qs, true, u"2026-12-16T09:10:00+05:00"_qs)});
+        QCOMPARE(tiles.at(0).toMap().value(u"lastUsed"_qs).toString(), u"16 December 2026, 09:10"_qs);
     }
 
     void loadsAndReloadsAfterASignOut()

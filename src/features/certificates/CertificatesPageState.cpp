@@ -1,6 +1,7 @@
 #include "CertificatesPageState.h"
 
 #include "app/RepositoryScope.h"
+#include "core/utils/DateText.h"
 #include "theme/Palette.h"
 #include "data/repositories/ZelvaroRepository.h"
 #include "features/results/ResultFormat.h"
@@ -50,7 +51,8 @@ QVariantMap CertificatesPageState::card(const Certificate &c)
     QStringList spoken{title, c.certificate_number};
     if (c.grade)
         spoken.append(gradeLetter(c.grade));
-    spoken.append(c.issued_at);
+    const QString issued = DateText::dateTime(c.issued_at);
+    spoken.append(issued);
     if (!percent.isEmpty())
         spoken.append(percent);
     return {{QStringLiteral("certificate"), QVariant::fromValue(c)},
@@ -59,7 +61,7 @@ QVariantMap CertificatesPageState::card(const Certificate &c)
             {QStringLiteral("hasGrade"), c.grade.has_value()},
             {QStringLiteral("letter"), gradeLetter(c.grade)},
             {QStringLiteral("gradeColor"), gradeColor(c.grade)},
-            {QStringLiteral("issuedAt"), c.issued_at},
+            {QStringLiteral("issuedAt"), issued},
             {QStringLiteral("percent"), percent},
             {QStringLiteral("percentColor"), c.grade ? gradeColor(c.grade) : Palette::primary},
             {QStringLiteral("accessibleName"), spoken.join(QStringLiteral(", "))}};

@@ -1,12 +1,15 @@
 #include "DashboardPageState.h"
 
 #include "app/RepositoryScope.h"
+#include "core/utils/UiLanguage.h"
 #include "data/repositories/ZelvaroRepository.h"
 
 DashboardPageState::DashboardPageState(QObject *parent) : QObject(parent)
 {
     m_timer.setInterval(pollInterval);
     connect(&m_timer, &QTimer::timeout, this, &DashboardPageState::pollNow);
+    // The view's dates and day labels are written in the language.
+    connect(&UiLanguage::instance(), &UiLanguage::changed, this, &DashboardPageState::viewChanged);
 }
 
 void DashboardPageState::setRepository(RepositoryHandle *repository)

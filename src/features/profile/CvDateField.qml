@@ -277,7 +277,7 @@ ColumnLayout {
                             enabled: modelData.pickable
                             focusPolicy: Qt.NoFocus
                             text: modelData.day
-                            Accessible.name: modelData.day + " " + root.form.monthTitle(modelData.year, modelData.month)
+                            Accessible.name: Dates.fullDate(modelData.year, modelData.month, modelData.day)
                             Accessible.onPressAction: dayButton.clicked()
                             onClicked: calendar.pick(modelData.year, modelData.month, modelData.day)
 

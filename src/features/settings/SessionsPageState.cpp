@@ -1,12 +1,18 @@
 #include "SessionsPageState.h"
 
 #include "app/RepositoryScope.h"
+#include "core/utils/DateText.h"
+#include "core/utils/UiLanguage.h"
 #include "data/repositories/ZelvaroRepository.h"
 
 #include <QCoreApplication>
 #include <QVariantMap>
 
-SessionsPageState::SessionsPageState(QObject *parent) : QObject(parent) {}
+SessionsPageState::SessionsPageState(QObject *parent) : QObject(parent)
+{
+    // The tiles' times are written in the language.
+    connect(&UiLanguage::instance(), &UiLanguage::changed, this, &SessionsPageState::sessionsChanged);
+}
 
 void SessionsPageState::setRepository(RepositoryHandle *repository)
 {
@@ -32,7 +38,7 @@ QVariantList SessionsPageState::tilesOf(const QList<DeviceSession> &sessions)
             {QStringLiteral("id"), s.id},
             {QStringLiteral("name"), s.device_name},
             {QStringLiteral("current"), s.current},
-            {QStringLiteral("lastUsed"), s.last_used_at.value_or(QString())},
+            {QStringLiteral("lastUsed"), DateText::dateTime(s.last_used_at.value_or(QString()))},
             {QStringLiteral("question"), revokeQuestion(s.device_name)},
         });
     }
