@@ -9,6 +9,8 @@
 using namespace std::chrono_literals;
 using namespace ScreenSearch;
 
+static const QString longAnswer = u"Testga tayyorlanish uchun: 1) lavozim yo'riqnomasi va soha qonunchiligini qayta ko'rib chiqing; 2) har kuni 20-30 daqiqa mashq testlari yeching; 3) har bir savolga 60 soniya berilishini hisobga olib, vaqtni boshqarishni mashq qiling."_qs;
+
 class AiScreensTest : public ScreenTest
 {
     Q_OBJECT
@@ -27,7 +29,7 @@ class AiScreensTest : public ScreenTest
 private slots:
     void aChipAsksAndTheTypingIndicatorShowsUntilTheAnswer()
     {
-        fake().answer(u"aiChat"_qs, u"Profilingizni to'ldiring."_qs, 1s);
+        fake().answer(u"aiChat"_qs, longAnswer, 1s);
         show(u"AiAssistantPage"_qs);
         QQuickItem *page = top();
         QTRY_VERIFY(textItem(page, u"Assalomu alaykum! Men Zelvaro AI yordamchisiman. Savolingizni yozing."_qs));
@@ -48,12 +50,20 @@ private slots:
         QVERIFY(question);
         QVERIFY(shownIndicator(page)->mapToScene({}).y() > question->mapToScene({}).y());
 
-        QTRY_VERIFY(textItem(page, u"Profilingizni to'ldiring."_qs));
+        QTRY_VERIFY(textItem(page, longAnswer));
         QVERIFY(!shownIndicator(page));
         // The answer takes the indicator's place; the question and the
         // greeting above it stay in view.
-        QTRY_VERIFY(shown(textItem(page, u"Tanlovga qanday ariza beraman?"_qs)));
-        QVERIFY(shown(textItem(page, u"Assalomu alaykum! Men Zelvaro AI yordamchisiman. Savolingizni yozing."_qs)));
+        QQuickItem *list = find(page, u"messageList"_qs);
+        const auto inView = [list](QQuickItem *item) {
+            const QRectF view = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()));
+            if (!item || !shown(item))
+                return false;
+            const QRectF at = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            return at.top() >= view.top() && at.bottom() <= view.bottom();
+        };
+        QTRY_VERIFY(inView(textItem(page, u"Tanlovga qanday ariza beraman?"_qs)));
+        QVERIFY(inView(textItem(page, u"Assalomu alaykum! Men Zelvaro AI yordamchisiman. Savolingizni yozing."_qs)));
         QCOMPARE(find(page, u"statusLine"_qs)->property("text").toString(), u"onlayn"_qs);
         QVERIFY(!shown(find(page, u"suggestions"_qs)));
     }

@@ -16,14 +16,6 @@ void ValueListModel::prepend(QVariant value)
     Q_EMIT countChanged();
 }
 
-void ValueListModel::replaceNewest(QVariant value)
-{
-    if (m_values.isEmpty())
-        return;
-    m_values.first() = std::move(value);
-    Q_EMIT dataChanged(index(0), index(0), {EntryRole});
-}
-
 int ValueListModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : count();

@@ -8,9 +8,10 @@
 // A list of values (records as gadgets), newest first, for a view laid out
 // from the bottom up such as a chat: the newest row sits at the view's
 // origin, where its place is exact and needs no estimate of the rows above.
-// A new row tells the view about itself only, so the view keeps its place
-// and the delegates it has built; a new list replaces all. A delegate reads
-// its value as the role "entry".
+// A delegate reads only its own row, as the role "entry" (a list property
+// would hand every delegate the whole list again). A new row tells the view
+// about itself only, so the view keeps its place and the delegates it has
+// built; a new list replaces all.
 class ValueListModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -28,8 +29,6 @@ public:
     void reset(QVariantList values);
     // A new newest row.
     void prepend(QVariant value);
-    // The newest row's value changes; nothing when the list is empty.
-    void replaceNewest(QVariant value);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;

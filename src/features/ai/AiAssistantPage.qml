@@ -14,23 +14,27 @@ FocusScope {
 
     T.StackView.onActivated: composer.focusField()
 
-    // The list is laid out from the bottom up, newest message first: the
-    // newest sits at the list's origin, where its place is exact, and rows
-    // further up are built only when scrolled to, their heights estimated
-    // till then. After the next frame, and only while the list is shown,
-    // glide to the newest from at most a screenful away: a glide aimed
-    // through estimated rows misses its mark.
+    // Set when the end was asked for before the list had its size.
+    property bool endPending: false
+
+    // After the next frame, and only while the list is shown: glide to the end.
+    // Before the screen is laid out the list has no height yet, and an end
+    // worked out then lies past the real one (an empty-looking list): wait
+    // for the height instead.
     function toBottom() {
         Qt.callLater(() => {
             if (!list.visible)
                 return
-            const from = list.contentY
-            list.positionViewAtBeginning()
-            const to = list.contentY
-            if (Math.abs(to - from) < 0.5)
+            if (list.height <= 0) {
+                page.endPending = true
                 return
-            list.contentY = Math.max(from, to - list.height)
-            glide.from = list.contentY
+            }
+            page.endPending = false
+            const from = list.contentY
+            list.positionViewAtEnd()
+            const to = list.contentY
+            list.contentY = from
+            glide.from = from
             glide.to = to
             glide.restart()
         })
@@ -131,25 +135,14 @@ FocusScope {
         anchors.top: topBar.bottom
         anchors.left: parent.left
         anchors.right: parent.right
-        // As high as its messages, up to the suggestions or the composer: a
-        // short chat still starts at the top. Set after the layout, not
-        // bound: the list lays its rows out from its height.
-        readonly property real room: (suggestions.visible ? suggestions.y : composer.y) - y
-        function fit() {
-            const fitted = Math.min(room, contentHeight + topMargin + bottomMargin)
-            if (fitted === height)
-                return
-            height = fitted
-            positionViewAtBeginning()
-        }
-        onRoomChanged: Qt.callLater(fit)
-        onContentHeightChanged: Qt.callLater(fit)
-        verticalLayoutDirection: ListView.BottomToTop
+        anchors.bottom: suggestions.visible ? suggestions.top : composer.top
         topMargin: 16
         bottomMargin: 4
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        model: pageState.messages
+        onHeightChanged: if (page.endPending && height > 0) page.toBottom()
+        // While busy, the typing indicator is the last entry.
+        model: pageState.busy ? pageState.messages.concat(["typing"]) : pageState.messages
 
         NumberAnimation {
             id: glide
@@ -160,29 +153,31 @@ FocusScope {
         }
 
         delegate: Item {
-            id: row
-            required property var entry
+            id: entry
+            required property var modelData
+            readonly property bool typing: typeof modelData === "string"
             width: list.width
-            implicitHeight: row.entry.typing ? typingItem.implicitHeight : bubble.implicitHeight + 12
+            implicitHeight: typing ? typingItem.implicitHeight : bubble.implicitHeight + 12
 
             SupportChatBubble {
                 id: bubble
                 objectName: "aiBubble"
-                visible: !row.entry.typing
+                visible: !entry.typing
                 width: page.columnWidth
-                x: (row.width - width) / 2
+                x: (entry.width - width) / 2
                 maxWidth: 0.78 * width
                 lineHeight: 1.4
-                mine: row.entry.mine
-                text: row.entry.text
+                mine: !entry.typing && entry.modelData.mine
+                text: entry.typing ? "" : entry.modelData.text
             }
             Typing {
                 id: typingItem
-                visible: row.entry.typing
+                visible: entry.typing
                 width: page.columnWidth
-                x: (row.width - width) / 2
+                x: (entry.width - width) / 2
             }
         }
+
     }
 
     // The suggested questions, before the first question only.

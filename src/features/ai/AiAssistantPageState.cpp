@@ -10,7 +10,7 @@
 
 AiAssistantPageState::AiAssistantPageState(QObject *parent) : QObject(parent)
 {
-    append(greeting(), false);
+    m_messages.append({greeting(), false});
     UiLanguage::follow(this, &AiAssistantPageState::busyChanged);
 }
 
@@ -32,6 +32,15 @@ void AiAssistantPageState::setRepository(RepositoryHandle *repository)
         return;
     m_repository = repository;
     Q_EMIT repositoryChanged();
+}
+
+QVariantList AiAssistantPageState::messageValues() const
+{
+    QVariantList out;
+    out.reserve(m_messages.size());
+    for (const AiMessage &m : m_messages)
+        out.append(QVariant::fromValue(m));
+    return out;
 }
 
 QString AiAssistantPageState::statusText() const
@@ -58,11 +67,6 @@ void AiAssistantPageState::setBusy(bool busy)
 void AiAssistantPageState::append(const QString &text, bool mine)
 {
     m_messages.append({text, mine});
-    const QVariant row = QVariant::fromValue(m_messages.last());
-    if (m_busy) // the answer takes the typing row's place
-        m_model.replaceNewest(row);
-    else
-        m_model.prepend(row);
     Q_EMIT messagesChanged();
 }
 
@@ -78,7 +82,6 @@ void AiAssistantPageState::ask(const QString &text)
         return;
     setDraft({});
     append(question, true);
-    m_model.prepend(QVariant::fromValue(AiMessage{{}, false, true}));
     setBusy(true);
     Q_EMIT scrollToEnd();
     wait(question);

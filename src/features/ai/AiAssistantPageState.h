@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/utils/ValueListModel.h"
-
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -20,12 +18,9 @@ struct AiMessage
     Q_GADGET
     Q_PROPERTY(QString text MEMBER text CONSTANT)
     Q_PROPERTY(bool mine MEMBER mine CONSTANT)
-    // The list's newest row while an answer is awaited: the typing indicator.
-    Q_PROPERTY(bool typing MEMBER typing CONSTANT)
 public:
     QString text;
     bool mine = false;
-    bool typing = false;
     bool operator==(const AiMessage &) const = default;
 };
 
@@ -38,9 +33,7 @@ class AiAssistantPageState : public QObject
     QML_ELEMENT
     Q_PROPERTY(RepositoryHandle *repository READ repository WRITE setRepository NOTIFY
                    repositoryChanged)
-    // AiMessage values newest first, the greeting last, and while busy a
-    // typing row that the answer then takes the place of.
-    Q_PROPERTY(ValueListModel *messages READ messageModel CONSTANT)
+    Q_PROPERTY(QVariantList messages READ messageValues NOTIFY messagesChanged)
     Q_PROPERTY(int count READ count NOTIFY messagesChanged)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
     Q_PROPERTY(QString statusText READ statusText NOTIFY busyChanged)
@@ -58,7 +51,7 @@ public:
     RepositoryHandle *repository() const { return m_repository; }
     void setRepository(RepositoryHandle *repository);
     QList<AiMessage> messages() const { return m_messages; }
-    ValueListModel *messageModel() { return &m_model; }
+    QVariantList messageValues() const;
     int count() const { return int(m_messages.size()); }
     bool busy() const { return m_busy; }
     QString statusText() const;
@@ -85,7 +78,6 @@ private:
 
     QPointer<RepositoryHandle> m_repository;
     QList<AiMessage> m_messages;
-    ValueListModel m_model;
     bool m_busy = false;
     QString m_draft;
 };

@@ -1,7 +1,6 @@
 #include "SupportPageState.h"
 
 #include "app/RepositoryScope.h"
-#include "core/utils/DateText.h"
 #include "theme/TextStyles.h"
 #include "core/utils/ErrorText.h"
 #include "data/repositories/ZelvaroRepository.h"
@@ -14,7 +13,7 @@ SupportBubble SupportBubble::of(const SupportMessage &message)
     b.body = message.body;
     b.note = message.sender_type == u"system";
     b.mine = message.isMine();
-    b.caption = message.sender_name + QStringLiteral(" · ") + DateText::dateTime(message.created_at);
+    b.caption = message.sender_name + QStringLiteral(" · ") + message.created_at;
     return b;
 }
 
