@@ -89,7 +89,7 @@ bool LocaleFollower::install(const QString &language)
     // The last installed is asked first: ours go after Qt's so that they
     // fill in where Qt's are silent.
     for (const QString &file : catalogues(language) + ownCatalogues(language)) {
-        auto *translator = new QTranslator;
+        auto *translator = new QTranslator(QCoreApplication::instance());
         if (translator->load(file) && QCoreApplication::installTranslator(translator))
             state.translators.append(translator);
         else
