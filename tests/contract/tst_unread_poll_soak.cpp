@@ -20,6 +20,14 @@
 
 #include <numeric>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define UNDER_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define UNDER_ADDRESS_SANITIZER 1
+#endif
+#endif
+
 using TestAwait::await;
 
 namespace {
@@ -74,6 +82,11 @@ class UnreadPollSoakTest : public QObject
 private slots:
     void residentMemoryStaysFlatOverManyPolls()
     {
+#ifdef UNDER_ADDRESS_SANITIZER
+        // AddressSanitizer keeps freed blocks in quarantine, so resident
+        // memory grows by design; LeakSanitizer covers this build instead.
+        QSKIP("resident memory says nothing under AddressSanitizer");
+#endif
         constexpr int polls = 1200;
         constexpr int warmUp = 200;
         constexpr int sampleEvery = 20;
