@@ -10,6 +10,7 @@
 #include "features/contests/TestRunnerState.h"
 #include "features/contests/TestSessionPageState.h"
 
+#include <QNetworkReply>
 #include <QTcpServer>
 
 #include <QSignalSpy>
@@ -171,15 +172,21 @@ private slots:
         ApiClient client(&network, QUrl(u"http://127.0.0.1:%1"_qs.arg(port)),
                          [&tokens] { return tokens.token(); });
         ApiRepository repository{client, tokens};
-        TestAnswerQueue queue(&repository, 31);
-        queue.setRetry({20ms, 50ms});
-        QSignalSpy trouble(&queue, &TestAnswerQueue::troubledChanged);
-        queue.send(1, 10);
+        auto queue = std::make_unique<TestAnswerQueue>(&repository, 31);
+        queue->setRetry({20ms, 50ms});
+        QSignalSpy trouble(queue.get(), &TestAnswerQueue::troubledChanged);
+        queue->send(1, 10);
         QVERIFY(trouble.wait(3000));
-        QVERIFY(queue.troubled());
+        QVERIFY(queue->troubled());
         QTest::qWait(400);
-        QCOMPARE(queue.waiting(), 1);
-        QVERIFY(queue.refusals().isEmpty());
+        QCOMPARE(queue->waiting(), 1);
+        QVERIFY(queue->refusals().isEmpty());
+
+        // The queue's last attempt ends on its own once the queue is gone;
+        // the network must outlive it, or the attempt is never resumed.
+        queue.reset();
+        QTRY_VERIFY(network.findChildren<QNetworkReply *>().isEmpty());
+        QTest::qWait(100); // a pause under way (at most 50 ms) runs out
     }
 
     void refusalsAreRecordedAndTheQueueMovesOn_data()
