@@ -35,3 +35,12 @@ function(zelvaro_reuse_precompiled target from)
     target_precompile_headers(${target} REUSE_FROM ${from})
   endif()
 endfunction()
+
+# Debug information goes beside each object (.dwo) instead of through the
+# linker: every test program carries the whole core, and copying its debug
+# information into each of them was most of their link time. Debuggers read
+# the .dwo files where they are.
+option(ZELVARO_SPLIT_DWARF "Keep debug information out of linked programs in debug builds" ON)
+if(ZELVARO_SPLIT_DWARF AND CMAKE_BUILD_TYPE STREQUAL "Debug" AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_compile_options(-gsplit-dwarf)
+endif()
