@@ -82,6 +82,7 @@ private slots:
             QCOMPARE(bar->height(), 8.5 / 10 * 118);
             QVERIFY(bar->width() > 40);
         }
+        QVERIFY(!find(top(), "weeklyBars")->property("interactive").toBool());
         QPointer<QObject> chartBefore = find<QObject>(top(), "weeklyChart");
 
         click(cardButton());
@@ -98,6 +99,38 @@ private slots:
         QVERIFY(!cardButton()->isEnabled());
         QCOMPARE(fake().count(u"checkIn"_qs), 1);
         QCOMPARE(fake().count(u"checkOut"_qs), 1);
+    }
+
+    // Years of history: the chart opens at the newest day with bars still
+    // readable, builds only the bars in view, and the keyboard reaches the
+    // oldest day.
+    void aLongHistoryOpensAtTheNewestDay()
+    {
+        AttendanceData data = overview(false, false, 3000);
+        data.history.first().worked_hours = 3; // the newest day
+        data.history.last().worked_hours = 1;  // the oldest
+        fake().answer(u"attendance"_qs, data);
+        show(u"AttendancePage"_qs);
+        QTRY_VERIFY(cardButton());
+        QQuickItem *chart = find(top(), "weeklyBars");
+        const auto values = [chart] {
+            QStringList texts;
+            for (QQuickItem *value : findAll(chart, "barValue"))
+                texts.append(value->property("text").toString());
+            return texts;
+        };
+        QTRY_VERIFY(values().contains(u"3.0"_qs));
+        QVERIFY(chart->property("atXEnd").toBool());
+        QVERIFY(findAll(chart, "bar").size() < 60);
+        for (QQuickItem *bar : findAll(chart, "bar"))
+            QVERIFY(bar->width() >= 28);
+
+        QVERIFY(chart->property("activeFocusOnTab").toBool());
+        chart->forceActiveFocus(Qt::TabFocusReason);
+        key(Qt::Key_Home);
+        QTRY_VERIFY(chart->property("atXBeginning").toBool());
+        QTRY_VERIFY(values().contains(u"1.0"_qs));
+        QVERIFY(findAll(chart, "bar").size() < 60);
     }
 
     void f5ReloadsTheTabAndTheChartsAppearAnew()

@@ -11,6 +11,8 @@ AppCard {
     // AttendanceDay values, newest first.
     required property var days
     property real fullHours: 10
+    // A cell's least width: the bar, its value and its day label stay legible.
+    readonly property real narrowestBar: 36
     readonly property alias geometry: geometry
 
     padding: 16
@@ -73,77 +75,115 @@ AppCard {
             }
         }
 
-        Item {
+        // Every day is a bar. The bars share the width down to a readable
+        // width each; a longer history scrolls sideways, opening at the
+        // newest day, and only the bars in view exist.
+        ListView {
             id: area
             objectName: "weeklyBars"
             Layout.fillWidth: true
-            implicitHeight: 150
+            // Room for a full bar's value above it: the view clips.
+            implicitHeight: 160
+            orientation: ListView.Horizontal
+            clip: true
+            model: geometry
+            boundsBehavior: Flickable.StopAtBounds
+            readonly property real cellWidth: Math.max(width / Math.max(1, geometry.count), root.narrowestBar)
+            readonly property bool scrolls: geometry.count * root.narrowestBar > width
+            interactive: scrolls
+            // The keyboard reaches older days with the arrows, Home and End.
+            activeFocusOnTab: scrolls
+            keyNavigationEnabled: true
+            highlightFollowsCurrentItem: true
+            highlightMoveDuration: 0
+            Accessible.role: Accessible.Chart
+            Accessible.name: qsTr("Ishlangan soat")
+            Keys.onPressed: event => {
+                if (event.key === Qt.Key_Home)
+                    currentIndex = 0
+                else if (event.key === Qt.Key_End)
+                    currentIndex = count - 1
+                else
+                    return
+                event.accepted = true
+            }
 
-            Row {
-                anchors.bottom: parent.bottom
-                width: parent.width
+            function showNewest() {
+                currentIndex = count - 1
+                positionViewAtEnd()
+            }
+            onCountChanged: showNewest()
+            onWidthChanged: showNewest()
 
-                Repeater {
-                    model: geometry
-                    // Each bar binds to its own row only.
-                    delegate: Item {
-                        id: cell
+            // The keyboard focus ring, over the view rather than its content.
+            Rectangle {
+                parent: area
+                anchors.fill: parent
+                z: 1
+                radius: 6
+                color: "transparent"
+                border.width: AppTheme.focusBorderWidth
+                border.color: AppTheme.fieldFocus
+                visible: area.activeFocus
+            }
 
-                        required property string label
-                        required property color tone
-                        required property bool worked
-                        required property real barHeight
-                        required property string value
+            // Each bar binds to its own row only.
+            delegate: Item {
+                id: cell
 
-                        width: area.width / geometry.count
-                        height: area.height
+                required property string label
+                required property color tone
+                required property bool worked
+                required property real barHeight
+                required property string value
 
-                        Text {
-                            objectName: "barValue"
-                            x: 4
-                            width: cell.width - 8
-                            anchors.bottom: bar.top
-                            anchors.bottomMargin: 4
-                            horizontalAlignment: Text.AlignHCenter
-                            text: cell.value
-                            textFormat: Text.PlainText
-                            font.family: AppTheme.fontFamily
-                            font.pixelSize: 11
-                            font.weight: Font.Bold
-                            color: cell.worked ? cell.tone : AppTheme.slate400
-                        }
-                        Rectangle {
-                            id: bar
-                            objectName: "bar"
-                            x: 4
-                            width: cell.width - 8
-                            anchors.bottom: dayLabel.top
-                            anchors.bottomMargin: 6
-                            height: cell.barHeight
-                            radius: 6
-                            antialiasing: true
-                            color: AppTheme.borderLight
-                            gradient: cell.worked ? fill : null
+                width: area.cellWidth
+                height: area.height
 
-                            Gradient {
-                                id: fill
-                                GradientStop { position: 0; color: cell.tone }
-                                GradientStop { position: 1; color: AppTheme.tint(cell.tone, 0.65) }
-                            }
-                        }
-                        Text {
-                            id: dayLabel
-                            x: 4
-                            width: cell.width - 8
-                            anchors.bottom: parent.bottom
-                            horizontalAlignment: Text.AlignHCenter
-                            text: cell.label
-                            textFormat: Text.PlainText
-                            font.family: AppTheme.fontFamily
-                            font.pixelSize: 11
-                            color: AppTheme.textSecondary
-                        }
+                Text {
+                    objectName: "barValue"
+                    x: 4
+                    width: cell.width - 8
+                    anchors.bottom: bar.top
+                    anchors.bottomMargin: 4
+                    horizontalAlignment: Text.AlignHCenter
+                    text: cell.value
+                    textFormat: Text.PlainText
+                    font.family: AppTheme.fontFamily
+                    font.pixelSize: 11
+                    font.weight: Font.Bold
+                    color: cell.worked ? cell.tone : AppTheme.slate400
+                }
+                Rectangle {
+                    id: bar
+                    objectName: "bar"
+                    x: 4
+                    width: cell.width - 8
+                    anchors.bottom: dayLabel.top
+                    anchors.bottomMargin: 6
+                    height: cell.barHeight
+                    radius: 6
+                    antialiasing: true
+                    color: AppTheme.borderLight
+                    gradient: cell.worked ? fill : null
+
+                    Gradient {
+                        id: fill
+                        GradientStop { position: 0; color: cell.tone }
+                        GradientStop { position: 1; color: AppTheme.tint(cell.tone, 0.65) }
                     }
+                }
+                Text {
+                    id: dayLabel
+                    x: 4
+                    width: cell.width - 8
+                    anchors.bottom: parent.bottom
+                    horizontalAlignment: Text.AlignHCenter
+                    text: cell.label
+                    textFormat: Text.PlainText
+                    font.family: AppTheme.fontFamily
+                    font.pixelSize: 11
+                    color: AppTheme.textSecondary
                 }
             }
         }
