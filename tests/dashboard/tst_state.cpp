@@ -36,7 +36,7 @@ DashboardData dashboard()
     d.stats.tests_count = 12;
     d.stats.avg_score = 72.6;
     d.stats.rank = 3;
-    d.activity = {{u"Du"_qs, 0}, {u"Se"_qs, 2}, {u"Ch"_qs, 4}};
+    d.activity = {{u"Du"_qs, 0, {}}, {u"Se"_qs, 2, {}}, {u"Ch"_qs, 4, {}}};
     ContestSummary c;
     c.title = u"Tanlov"_qs;
     c.status_label = u"Faol"_qs;
@@ -226,7 +226,7 @@ private slots:
         QFETCH(QList<bool>, active);
         QList<ActivityPoint> points;
         for (qint64 t : tests)
-            points.append({u"kun"_qs, t});
+            points.append({u"kun"_qs, t, {}});
         const QList<DashboardBar> bars = DashboardLook::bars(points);
         QCOMPARE(bars.size(), heights.size());
         for (qsizetype i = 0; i < bars.size(); ++i) {
