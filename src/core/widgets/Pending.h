@@ -11,6 +11,7 @@
 #include <qcoro/qcorotask.h>
 
 #include <exception>
+#include <functional>
 #include <type_traits>
 #include <utility>
 
@@ -38,6 +39,10 @@ public:
 
     // Settles with the task's value, or with the message for its exception.
     template<class T> static Pending *track(QCoro::Task<T> task, QObject *parent = nullptr);
+    // Settles with what compose makes of the task's value. Compose runs again
+    // after every language change, so the texts it writes follow the language.
+    template<class T, class Compose>
+    static Pending *track(QCoro::Task<T> task, Compose compose, QObject *parent);
 
     State state() const { return m_state; }
     bool isWaiting() const { return m_state == Waiting; }
@@ -50,16 +55,24 @@ public:
     void complete(QVariant value);
     void fail(const QString &message);
     void fail(std::exception_ptr error);
+    // Settles with what compose makes, and makes it again in a new language.
+    void completeWith(std::function<QVariant()> compose);
 
 Q_SIGNALS:
     void changed();
 
 private:
     template<class T> static QCoro::Task<> settle(QPointer<Pending> pending, QCoro::Task<T> task);
+    template<class T, class Compose>
+    static QCoro::Task<> settle(QPointer<Pending> pending, QCoro::Task<T> task, Compose compose);
+    // The failure message and a composed value, made again in a new language.
+    void retranslate();
 
     State m_state = Waiting;
     QString m_message;
     QVariant m_value;
+    std::function<QVariant()> m_compose;
+    std::exception_ptr m_error;
 };
 
 template<class T> Pending *Pending::track(QCoro::Task<T> task, QObject *parent)
@@ -80,6 +93,31 @@ template<class T> QCoro::Task<> Pending::settle(QPointer<Pending> pending, QCoro
             auto value = co_await std::move(task);
             if (pending)
                 pending->complete(QVariant::fromValue(std::move(value)));
+        }
+    } catch (...) {
+        if (pending)
+            pending->fail(std::current_exception());
+    }
+}
+
+template<class T, class Compose>
+Pending *Pending::track(QCoro::Task<T> task, Compose compose, QObject *parent)
+{
+    auto *pending = new Pending(parent);
+    settle<T>(QPointer<Pending>(pending), std::move(task), std::move(compose));
+    return pending;
+}
+
+template<class T, class Compose>
+QCoro::Task<> Pending::settle(QPointer<Pending> pending, QCoro::Task<T> task, Compose compose)
+{
+    try {
+        T value = co_await std::move(task);
+        if (pending) {
+            pending->completeWith(std::function<QVariant()>(
+                [compose = std::move(compose), value = std::move(value)] {
+                    return QVariant::fromValue(compose(value));
+                }));
         }
     } catch (...) {
         if (pending)

@@ -72,9 +72,9 @@ ApiException apiErrorFrom(const ApiAnswer &answer)
             }
         }
     }
-    return ApiException(apiErrorKindForStatus(status),
-                        message.value_or(defaultMessageForStatus(status)), status,
-                        std::move(fieldErrors));
+    if (!message)
+        return ApiException::withoutMessage(status, std::move(fieldErrors));
+    return ApiException(apiErrorKindForStatus(status), *message, status, std::move(fieldErrors));
 }
 
 boost::json::object apiSuccessObject(const ApiAnswer &answer)

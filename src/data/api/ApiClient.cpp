@@ -207,7 +207,7 @@ QCoro::Task<ApiClient::Answer> ApiClient::send(QNetworkRequest request, QByteArr
     receiveTimer.stop();
     totalTimer.stop();
     if (tooLarge)
-        throw ApiException(ApiErrorKind::unknown, tooLargeMessage());
+        throw ApiException::ofOwnText(ApiErrorKind::unknown, tooLargeMessage);
     Answer answer;
     const QVariant status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     // A transfer that broke after the headers is no answer at all.
@@ -215,7 +215,7 @@ QCoro::Task<ApiClient::Answer> ApiClient::send(QNetworkRequest request, QByteArr
         co_return answer;
     received += raw->read(bounds.maxBytes + 1 - received.size());
     if (received.size() > bounds.maxBytes)
-        throw ApiException(ApiErrorKind::unknown, tooLargeMessage());
+        throw ApiException::ofOwnText(ApiErrorKind::unknown, tooLargeMessage);
     answer.status = status.toInt();
     // The server no longer takes the store's token. A token given with the
     // request (a sign-out's) has left the store already.
@@ -307,9 +307,9 @@ QCoro::Task<> ApiClient::postForm(QString path, FormFields fields, FormFile file
 {
     auto body = std::make_unique<QFile>(file.path);
     if (!QFileInfo(file.path).isFile() || !body->open(QIODevice::ReadOnly))
-        throw ApiException(ApiErrorKind::unknown, unreadableFileMessage());
+        throw ApiException::ofOwnText(ApiErrorKind::unknown, unreadableFileMessage);
     if (body->size() > ApiLimits::fileBytes)
-        throw ApiException(ApiErrorKind::unknown, fileTooLargeMessage());
+        throw ApiException::ofOwnText(ApiErrorKind::unknown, fileTooLargeMessage);
 
     auto *multipart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
     for (const auto &[name, value] : fields) {

@@ -63,7 +63,21 @@ ApiException::ApiException(ApiErrorKind kind, QString message, std::optional<int
 
 ApiException ApiException::network()
 {
-    return ApiException(ApiErrorKind::network, networkErrorMessage());
+    return ofOwnText(ApiErrorKind::network, networkErrorMessage);
+}
+
+ApiException ApiException::ofOwnText(ApiErrorKind kind, std::function<QString()> text,
+                                     std::optional<int> statusCode, FieldErrors fieldErrors)
+{
+    ApiException e(kind, text(), statusCode, std::move(fieldErrors));
+    e.m_ownText = std::move(text);
+    return e;
+}
+
+ApiException ApiException::withoutMessage(int status, FieldErrors fieldErrors)
+{
+    return ofOwnText(apiErrorKindForStatus(status), [status] { return defaultMessageForStatus(status); },
+                     status, std::move(fieldErrors));
 }
 
 QString ApiException::firstError() const
@@ -74,7 +88,7 @@ QString ApiException::firstError() const
     }
     if (!m_fieldErrors.isEmpty() && !m_fieldErrors.first().second.isEmpty())
         return m_fieldErrors.first().second.first();
-    return m_message;
+    return m_ownText ? m_ownText() : m_message;
 }
 
 QString ApiException::toString() const

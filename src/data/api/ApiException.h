@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <exception>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -38,6 +39,13 @@ public:
                  FieldErrors fieldErrors = {});
 
     static ApiException network();
+    // A status whose answer carried no message: the text is ours.
+    static ApiException withoutMessage(int status, FieldErrors fieldErrors = {});
+    // A text of ours, made again by text() whenever it is read, so it
+    // follows the language chosen since.
+    static ApiException ofOwnText(ApiErrorKind kind, std::function<QString()> text,
+                                  std::optional<int> statusCode = std::nullopt,
+                                  FieldErrors fieldErrors = {});
 
     ApiErrorKind kind() const { return m_kind; }
     const QString &message() const { return m_message; }
@@ -45,7 +53,8 @@ public:
     const FieldErrors &fieldErrors() const { return m_fieldErrors; }
 
     // What screens show: the first "general" message, else the first message
-    // of the first field, else the message.
+    // of the first field, else the message; a text of ours in the language
+    // chosen when it is read.
     QString firstError() const;
     // "ApiException(ApiErrorKind.<kind>, <status|null>): <message>"
     QString toString() const;
@@ -57,4 +66,5 @@ private:
     std::optional<int> m_statusCode;
     FieldErrors m_fieldErrors;
     QByteArray m_what;
+    std::function<QString()> m_ownText;
 };

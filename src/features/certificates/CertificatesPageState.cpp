@@ -11,13 +11,12 @@
 
 namespace {
 
-QCoro::Task<QVariantList> loadCards(ZelvaroRepository *repository)
+QVariantList cards(const QList<Certificate> &certificates)
 {
-    const QList<Certificate> certificates = co_await repository->certificates();
     QVariantList cards;
     for (const Certificate &c : certificates)
         cards.append(CertificatesPageState::card(c));
-    co_return cards;
+    return cards;
 }
 
 } // namespace
@@ -38,7 +37,7 @@ void CertificatesPageState::reload()
     if (!m_repository)
         return;
     Pending *old = m_pending;
-    m_pending = Pending::track(loadCards(m_repository->get()), this);
+    m_pending = Pending::track(m_repository->get()->certificates(), cards, this);
     Q_EMIT pendingChanged();
     if (old)
         old->deleteLater();

@@ -46,7 +46,10 @@ FocusScope {
                     objectName: "questionCount"
                     visible: text !== ""
                     role: AppTheme.BodySmall
-                    text: card.pageState.countText(card.contest.question_count)
+                    text: {
+                        void DateForms.language // "N savol" in the chosen language
+                        return card.pageState.countText(card.contest.question_count)
+                    }
                 }
             }
             Item { implicitHeight: 12 }

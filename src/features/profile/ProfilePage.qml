@@ -159,7 +159,11 @@ Item {
                 id: scroller
                 objectName: "profileContent"
 
-                readonly property var summary: pageState.summary(view.value)
+                // Made again in a new language.
+                readonly property var summary: {
+                    void DateForms.language
+                    return pageState.summary(view.value)
+                }
 
                 contentWidth: width
                 contentHeight: column.implicitHeight + 48

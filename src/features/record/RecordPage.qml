@@ -118,7 +118,11 @@ Item {
             Item {
                 id: body
 
-                readonly property var model: pageState.view(view.value)
+                // Made again in a new language: its labels and dates are ours.
+                readonly property var model: {
+                    void DateForms.language
+                    return pageState.view(view.value)
+                }
 
                 EmptyState {
                     objectName: "recordEmpty"

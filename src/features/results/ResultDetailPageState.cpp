@@ -11,16 +11,6 @@
 
 namespace {
 
-QCoro::Task<QVariantMap> loadDetail(ZelvaroRepository *repository, qint64 id)
-{
-    co_return ResultFormat::detail(co_await repository->result(id));
-}
-
-QCoro::Task<QVariantMap> loadAnalysis(ZelvaroRepository *repository, qint64 id)
-{
-    co_return ResultFormat::analysis(co_await repository->aiAnalyze(id));
-}
-
 void replace(QPointer<Pending> &slot, Pending *next)
 {
     Pending *old = slot;
@@ -99,7 +89,7 @@ void ResultDetailPageState::reload()
     // Both the id and the repository arrive as the screen is built.
     if (!m_repository || m_sessionId < 0)
         return;
-    replace(m_pending, Pending::track(loadDetail(m_repository->get(), m_sessionId), this));
+    replace(m_pending, Pending::track(m_repository->get()->result(m_sessionId), ResultFormat::detail, this));
     Q_EMIT pendingChanged();
 }
 
@@ -107,7 +97,7 @@ void ResultDetailPageState::analyze()
 {
     if (!m_repository || m_sessionId < 0)
         return;
-    replace(m_analysis, Pending::track(loadAnalysis(m_repository->get(), m_sessionId), this));
+    replace(m_analysis, Pending::track(m_repository->get()->aiAnalyze(m_sessionId), ResultFormat::analysis, this));
     Q_EMIT analysisChanged();
 }
 

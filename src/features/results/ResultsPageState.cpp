@@ -7,13 +7,12 @@
 
 namespace {
 
-QCoro::Task<QVariantList> loadCards(ZelvaroRepository *repository)
+QVariantList cards(const QList<SessionSummary> &results)
 {
-    const QList<SessionSummary> results = co_await repository->results();
     QVariantList cards;
     for (const SessionSummary &s : results)
         cards.append(ResultFormat::card(s));
-    co_return cards;
+    return cards;
 }
 
 } // namespace
@@ -34,7 +33,7 @@ void ResultsPageState::reload()
     if (!m_repository)
         return;
     Pending *old = m_pending;
-    m_pending = Pending::track(loadCards(m_repository->get()), this);
+    m_pending = Pending::track(m_repository->get()->results(), cards, this);
     Q_EMIT pendingChanged();
     if (old)
         old->deleteLater();
