@@ -2,12 +2,14 @@
 
 #include "app/RouteTable.h"
 #include "app/TreeWalk.h"
+#include "core/utils/FreedMemory.h"
 
 #include <QJSEngine>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -119,9 +121,25 @@ bool Navigator::openRoute(const QString &route, Mode mode)
     if (!screen)
         return false;
     m_routes.insert(screen, route);
-    connect(screen, &QObject::destroyed, this, [this, screen] { m_routes.remove(screen); });
+    connect(screen, &QObject::destroyed, this, [this, screen] {
+        m_routes.remove(screen);
+        releaseClosedScreen();
+    });
     updateCurrentRoute();
     return true;
+}
+
+void Navigator::releaseClosedScreen()
+{
+    if (m_releaseDue)
+        return;
+    m_releaseDue = true;
+    QTimer::singleShot(0, this, [this] {
+        m_releaseDue = false;
+        if (QJSEngine *engine = m_stack ? qjsEngine(m_stack) : nullptr)
+            engine->collectGarbage();
+        FreedMemory::giveBack();
+    });
 }
 
 QJSValue Navigator::target(const QVariant &screen) const

@@ -86,6 +86,9 @@ private:
     QQuickItem *call(const char *method, const QJSValueList &arguments);
     QJSValue target(const QVariant &screen) const;
     void openInitialRoute();
+    // After a screen closed: its script objects collected and the freed
+    // memory given back, once for all screens closed together.
+    void releaseClosedScreen();
 
 private Q_SLOTS:
     void updateCurrentRoute();
@@ -97,6 +100,7 @@ private:
     QString m_initialRoute;
     QString m_currentRoute;
     bool m_started = false;
+    bool m_releaseDue = false;
     QHash<const QObject *, QString> m_routes;
 };
 
