@@ -885,7 +885,7 @@
     <message>
         <location line="+1"/>
         <source>Sertifikat</source>
-        <translation>Certificate</translation>
+        <translation>Certificates</translation>
     </message>
     <message>
         <location line="+2"/>

@@ -886,7 +886,7 @@
     <message>
         <location line="+1"/>
         <source>Sertifikat</source>
-        <translation>Сертификат</translation>
+        <translation>Сертификаты</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1657,7 +1657,7 @@
     <message>
         <location line="+1"/>
         <source>Lavozimda (dan)</source>
-        <translation>В должности (с)</translation>
+        <translation>В должности с</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1980,7 +1980,7 @@
     <message>
         <location line="+1"/>
         <source>Kamera buzilishi</source>
-        <translation>Нарушения камеры</translation>
+        <translation>Нарушения по камере</translation>
     </message>
     <message>
         <location line="+13"/>

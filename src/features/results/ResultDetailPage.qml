@@ -144,7 +144,10 @@ FocusScope {
                 Layout.fillWidth: true
                 spacing: 8
 
+                // Top-aligned: the row can keep a stale height from the
+                // title's first wrap, and centred items then fall below it.
                 AppIcon {
+                    Layout.alignment: Qt.AlignTop
                     name: "mic"
                     size: 20
                     color: AppTheme.teal
@@ -156,6 +159,7 @@ FocusScope {
                     text: oral.modelData.title
                 }
                 AppText {
+                    Layout.alignment: Qt.AlignTop
                     visible: oral.modelData.score !== ""
                     role: AppTheme.TitleSmall
                     color: AppTheme.teal

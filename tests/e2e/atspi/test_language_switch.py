@@ -12,8 +12,8 @@ NOW = "2026-12-16T08:45:00+05:00"
 
 TABS = {
     "uz": ["Asosiy", "Davomat", "Tanlovlar", "Sertifikat", "Profil"],
-    "ru": ["Главная", "Посещаемость", "Конкурсы", "Сертификат", "Профиль"],
-    "en": ["Home", "Attendance", "Contests", "Certificate", "Profile"],
+    "ru": ["Главная", "Посещаемость", "Конкурсы", "Сертификаты", "Профиль"],
+    "en": ["Home", "Attendance", "Contests", "Certificates", "Profile"],
 }
 TODAY = {
     "uz": "Chorshanba, 16-dekabr, 2026",
