@@ -94,8 +94,9 @@ AppCard {
             // The keyboard reaches older days with the arrows, Home and End.
             activeFocusOnTab: scrolls
             keyNavigationEnabled: true
-            highlightFollowsCurrentItem: true
-            highlightMoveDuration: 0
+            // No highlight: it would move with a smoothed animation that
+            // keeps the window drawing while nothing visible changes.
+            highlightFollowsCurrentItem: false
             Accessible.role: Accessible.Chart
             Accessible.name: qsTr("Ishlangan soat")
             Keys.onPressed: event => {
