@@ -58,7 +58,7 @@
     <message>
         <location filename="../src/data/api/ApiClient.cpp" line="+54"/>
         <source>Serverning javobi juda katta</source>
-        <translation>The server&apos;s answer is too large</translation>
+        <translation>The server&apos;s response is too large</translation>
     </message>
     <message>
         <location line="+244"/>
@@ -121,7 +121,7 @@
     <message>
         <location line="+6"/>
         <source>Internet aloqasi yo&apos;q yoki server javob bermadi.</source>
-        <translation>No internet connection, or the server did not answer.</translation>
+        <translation>No internet connection, or the server did not respond.</translation>
     </message>
 </context>
 <context>

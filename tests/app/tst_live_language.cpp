@@ -172,7 +172,7 @@ private slots:
             << Failing(&ApiException::network)
             << u"Internet aloqasi yo'q yoki server javob bermadi."_s
             << u"Нет подключения к интернету или сервер не ответил."_s
-            << u"No internet connection, or the server did not answer."_s;
+            << u"No internet connection, or the server did not respond."_s;
         QTest::newRow("status without a message")
             << Failing([] { return ApiException::withoutMessage(404); })
             << u"Topilmadi."_s << u"Не найдено."_s << u"Not found."_s;
