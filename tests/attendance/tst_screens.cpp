@@ -15,6 +15,7 @@
 using namespace std::chrono_literals;
 using namespace ScreenSearch::Children;
 // Items a Repeater made are children in the item tree only.
+using ScreenSearch::accessibleName;
 using ScreenSearch::findAll;
 
 namespace {
@@ -124,6 +125,13 @@ private slots:
         QVERIFY(findAll(chart, "bar").size() < 60);
         for (QQuickItem *bar : findAll(chart, "bar"))
             QVERIFY(bar->width() >= 28);
+        // A screen reader hears each day in view with its hours.
+        for (QQuickItem *cell : findAll(chart, "barCell")) {
+            const QString name = accessibleName(cell);
+            QVERIFY2(name.contains(find(cell, "dayLabel")->property("text").toString())
+                         && name.contains(find(cell, "barValue")->property("text").toString()),
+                     qPrintable(name));
+        }
 
         QVERIFY(chart->property("activeFocusOnTab").toBool());
         chart->forceActiveFocus(Qt::TabFocusReason);

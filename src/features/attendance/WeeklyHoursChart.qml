@@ -131,6 +131,7 @@ AppCard {
             // Each bar binds to its own row only.
             delegate: Item {
                 id: cell
+                objectName: "barCell"
 
                 required property string label
                 required property color tone
@@ -140,6 +141,9 @@ AppCard {
 
                 width: area.cellWidth
                 height: area.height
+                // A screen reader hears a day and its hours together.
+                Accessible.role: Accessible.StaticText
+                Accessible.name: cell.label + " " + cell.value
 
                 Text {
                     objectName: "barValue"
@@ -176,6 +180,7 @@ AppCard {
                 }
                 Text {
                     id: dayLabel
+                    objectName: "dayLabel"
                     x: 4
                     width: cell.width - 8
                     anchors.bottom: parent.bottom
