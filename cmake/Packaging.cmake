@@ -2,8 +2,9 @@
 #
 #   Linux:   <prefix>/lib/<arch>/zelvaro/{zelvaro, data/app.so}, the program
 #            linked from <prefix>/bin, desktop entry, icons, AppStream data.
-#   Windows: one folder: zelvaro.exe, data\app.so, and Qt's libraries and
-#            QML modules, laid beside them by windeployqt at install time.
+#   Windows: one folder: zelvaro.exe, data\app.so, and the libraries,
+#            plugins and QML modules they load, laid beside them at install
+#            time (cmake/WindowsDeploy.cmake).
 # The host finds data/ beside its own executable, so nothing of the build
 # tree is baked in.
 include(GNUInstallDirs)
@@ -53,18 +54,32 @@ if(UNIX AND NOT APPLE)
 endif()
 
 if(WIN32)
-  # Qt's libraries, plugins and QML modules beside zelvaro.exe.
-  find_program(ZELVARO_WINDEPLOYQT windeployqt HINTS ${Qt6_DIR}/../../../bin REQUIRED)
+  # Qt's libraries, plugins and QML modules, QCoro's and QtKeychain's and the
+  # MinGW runtime beside zelvaro.exe, found by scanning (WindowsDeploy.cmake).
+  find_program(ZELVARO_QMLIMPORTSCANNER qmlimportscanner
+               HINTS ${QT_HOST_PATH}/lib/qt6/libexec ${QT_HOST_PATH}/libexec REQUIRED)
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-libgcc-file-name
+                  OUTPUT_VARIABLE libgcc OUTPUT_STRIP_TRAILING_WHITESPACE)
+  get_filename_component(gcc_runtime_dir ${libgcc} DIRECTORY)
+  set(runtime_dirs ${gcc_runtime_dir} ${CMAKE_FIND_ROOT_PATH}/lib)
   install(CODE "
-    execute_process(
-      COMMAND \"${ZELVARO_WINDEPLOYQT}\" --release --no-translations --network --svg
-              --qmldir \"${PROJECT_SOURCE_DIR}/src\"
-              \"\${CMAKE_INSTALL_PREFIX}/zelvaro.exe\"
-      COMMAND_ERROR_IS_FATAL ANY)" COMPONENT app)
+    set(ZV_PREFIX \"\${CMAKE_INSTALL_PREFIX}\")
+    set(ZV_SDK \"${QT6_INSTALL_PREFIX}\")
+    set(ZV_SOURCE_DIR \"${PROJECT_SOURCE_DIR}\")
+    set(ZV_QMLIMPORTSCANNER \"${ZELVARO_QMLIMPORTSCANNER}\")
+    set(ZV_OBJDUMP \"${CMAKE_OBJDUMP}\")
+    set(ZV_STRIP \"${CMAKE_STRIP}\")
+    set(ZV_RUNTIME_DIRS \"${runtime_dirs}\")
+    include(\"${PROJECT_SOURCE_DIR}/cmake/WindowsDeploy.cmake\")" COMPONENT app)
   # Qt's own texts (dialogs, pickers) in Russian and English, under the names
   # LocaleFollower looks for in translations\ beside zelvaro.exe. Our own
-  # catalogues are embedded in app.so.
-  set(qt_translations ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS})
+  # catalogues are embedded in app.so. The catalogues are the same files on
+  # every platform: a cross build takes the build machine's.
+  if(CMAKE_CROSSCOMPILING)
+    set(qt_translations ${QT_HOST_PATH}/share/qt6/translations)
+  else()
+    set(qt_translations ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS})
+  endif()
   foreach(language IN ITEMS ru en)
     foreach(module IN ITEMS qtbase qtdeclarative)
       install(FILES ${qt_translations}/${module}_${language}.qm
@@ -112,16 +127,24 @@ set(CPACK_DEBIAN_DEMO_DESCRIPTION
 A stateful implementation of the personnel service's API with Uzbek seed
 data, listening on 127.0.0.1 only, for trying the client on one machine.")
 
-# Windows: an MSI per user (no administrator rights), a Start menu entry and
-# an uninstaller; the app component only.
-set(CPACK_WIX_UPGRADE_GUID 6A0C5D77-3A3E-4C65-9F0B-1C7E2B0D9A41)
-set(CPACK_WIX_INSTALL_SCOPE perUser)
-set(CPACK_WIX_PRODUCT_ICON ${PROJECT_SOURCE_DIR}/assets/icon/zelvaro.ico)
-set(CPACK_WIX_PROGRAM_MENU_FOLDER Zelvaro)
-set(CPACK_PACKAGE_EXECUTABLES zelvaro Zelvaro)
+# Windows: a per-user NSIS installer (no administrator rights) into
+# %LOCALAPPDATA%\Programs\Zelvaro, with a Start-menu entry and an uninstall
+# entry under HKCU (packaging/windows/NSIS.template.in); the app only.
 if(WIN32)
-  set(CPACK_COMPONENTS_ALL app)
+  # One installer of everything installed (the Windows build has no demo
+  # server component).
+  unset(CPACK_COMPONENTS_ALL)
+  set(CPACK_MONOLITHIC_INSTALL ON)
   set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Desktop client for the organisation's personnel service")
+  set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Zelvaro)
+  set(CPACK_NSIS_PACKAGE_NAME Zelvaro)
+  set(CPACK_NSIS_DISPLAY_NAME Zelvaro)
+  set(CPACK_NSIS_COMPRESSOR lzma)
+  file(GLOB app_icon ${PROJECT_SOURCE_DIR}/assets/icon/*.ico)
+  set(CPACK_NSIS_MUI_ICON ${app_icon})
+  set(CPACK_NSIS_MUI_UNIICON ${app_icon})
+  set(CPACK_PACKAGE_FILE_NAME zelvaro-${PROJECT_VERSION}-win64-setup)
+  list(PREPEND CMAKE_MODULE_PATH ${PROJECT_SOURCE_DIR}/packaging/windows)
 endif()
 
 include(CPack)

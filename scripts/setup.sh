@@ -39,8 +39,12 @@ PACKAGES=(
   imagemagick librsvg2-bin
   # the Debian packages: their desktop entry's and AppStream data's validators
   desktop-file-utils appstream
-  # Windows cross build of the host's Win32 layer
-  mingw-w64 binutils-mingw-w64-x86-64
+  # the Windows build: the MinGW-w64 cross compiler (posix threads, as the SDK
+  # in shared/windows-sdk was built), Wine to run it, NSIS for the installer,
+  # xdotool for the keys of the end-to-end run under Wine, pefile to read
+  # the built program's resources
+  mingw-w64 binutils-mingw-w64-x86-64 g++-mingw-w64-x86-64-posix
+  wine wine64 nsis xdotool python3-pefile
 )
 
 missing=()

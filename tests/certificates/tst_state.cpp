@@ -234,7 +234,10 @@ private slots:
         // Busy until the dialog answers.
         QVERIFY(state->busy());
 
-        const QString path = dir.filePath(u"mening.pdf"_qs);
+        // A folder named outside ASCII: Windows hands such paths over as UTF-16.
+        const QString folder = dir.filePath(u"Hujjatlar — Документы 📄"_qs);
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + u"/sertifikat №41.pdf"_qs;
         state->saveTo(QUrl::fromLocalFile(path));
         QVERIFY(!state->busy());
         QCOMPARE(Messages::instance().text(), u"Sertifikat yuklab olindi"_qs);
@@ -267,6 +270,9 @@ private slots:
             << QUrl::fromLocalFile(QDir::tempPath() + u"/zelvaro-no-such-folder/x/y.pdf"_qs);
         QTest::newRow("not a local file") << QUrl(u"http://127.0.0.1/x.pdf"_qs);
         QTest::newRow("a folder") << QUrl::fromLocalFile(QDir::tempPath());
+        QTest::newRow("a device name") << QUrl::fromLocalFile(QDir::tempPath() + u"/CON"_qs);
+        QTest::newRow("a device name with a suffix")
+            << QUrl::fromLocalFile(QDir::tempPath() + u"/con.pdf"_qs);
     }
     void writeFailure()
     {

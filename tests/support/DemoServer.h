@@ -8,12 +8,21 @@
 
 #include <stdexcept>
 
-// The demo REST server as a child process on a free loopback port.
+// The demo REST server as a child process on a free loopback port. Under
+// Wine a Windows test cannot start the Linux server, so the runner starts one
+// for it and names its origin in ZELVARO_DEMO_SERVER_ORIGIN.
 class DemoServer
 {
 public:
     explicit DemoServer(const QString &program, QStringList arguments = {})
     {
+        const QString started = qEnvironmentVariable("ZELVARO_DEMO_SERVER_ORIGIN");
+        if (!started.isEmpty()) {
+            if (!arguments.isEmpty())
+                throw std::runtime_error("a demo server started by the runner takes no arguments");
+            m_origin = QUrl(started);
+            return;
+        }
         arguments.prepend(QStringLiteral("0"));
         arguments.prepend(QStringLiteral("--port"));
         arguments << QStringLiteral("--quiet");

@@ -1,14 +1,173 @@
 #include "TestServer.h"
 
-#include <httplib.h>
+#include <QHostAddress>
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
+#include <QTimer>
 
 #include <stdexcept>
-#include <thread>
 
 namespace {
-QByteArray bytes(const std::string &s) { return QByteArray(s.data(), qsizetype(s.size())); }
-std::string text(const QByteArray &b) { return std::string(b.constData(), size_t(b.size())); }
+
+QByteArray reasonPhrase(int status)
+{
+    switch (status) {
+    case 200: return "OK";
+    case 201: return "Created";
+    case 204: return "No Content";
+    case 400: return "Bad Request";
+    case 401: return "Unauthorized";
+    case 403: return "Forbidden";
+    case 404: return "Not Found";
+    case 409: return "Conflict";
+    case 413: return "Payload Too Large";
+    case 422: return "Unprocessable Entity";
+    case 429: return "Too Many Requests";
+    case 500: return "Internal Server Error";
+    case 502: return "Bad Gateway";
+    case 503: return "Service Unavailable";
+    default: return "Status";
+    }
+}
+
+bool hasNoBody(int status)
+{
+    return status < 200 || status == 204 || status == 304;
+}
+
+// The body of a chunked request starting at `from`, and where the request
+// ends; nothing while the last chunk has not arrived.
+std::optional<std::pair<QByteArray, qsizetype>> dechunk(const QByteArray &data, qsizetype from)
+{
+    QByteArray body;
+    qsizetype at = from;
+    for (;;) {
+        const qsizetype lineEnd = data.indexOf("\r\n", at);
+        if (lineEnd < 0)
+            return std::nullopt;
+        bool ok = false;
+        const qsizetype size = data.mid(at, lineEnd - at).split(';').first().trimmed().toLongLong(&ok, 16);
+        if (!ok)
+            throw std::runtime_error("bad chunk size");
+        at = lineEnd + 2;
+        if (size == 0) {
+            const qsizetype trailerEnd = data.indexOf("\r\n", at);
+            if (trailerEnd < 0)
+                return std::nullopt;
+            return std::pair{body, trailerEnd + 2};
+        }
+        if (data.size() < at + size + 2)
+            return std::nullopt;
+        body += data.mid(at, size);
+        at += size + 2;
+    }
+}
+
 } // namespace
+
+// Lives on the server's own thread: accepts connections and answers each
+// request in turn, a delayed answer by a timer, so other connections go on.
+class TestServer::Listener : public QObject
+{
+public:
+    explicit Listener(TestServer &owner) : m_owner(owner) {}
+
+    int listen()
+    {
+        m_server = new QTcpServer(this);
+        connect(m_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = m_server->nextPendingConnection())
+                serve(socket);
+        });
+        return m_server->listen(QHostAddress::LocalHost, 0) ? m_server->serverPort() : 0;
+    }
+
+private:
+    struct Connection
+    {
+        QByteArray buffer;
+        bool answering = false;
+    };
+
+    void serve(QTcpSocket *socket)
+    {
+        auto state = std::make_shared<Connection>();
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QTcpSocket::readyRead, socket, [this, socket, state] {
+            state->buffer += socket->readAll();
+            next(socket, state);
+        });
+    }
+
+    // Takes the next whole request off the buffer, if one has arrived.
+    void next(QTcpSocket *socket, const std::shared_ptr<Connection> &state)
+    {
+        if (state->answering)
+            return;
+        QByteArray &data = state->buffer;
+        const qsizetype headEnd = data.indexOf("\r\n\r\n");
+        if (headEnd < 0)
+            return;
+        const QList<QByteArray> lines = data.left(headEnd).split('\n');
+        const QList<QByteArray> start = lines.value(0).trimmed().split(' ');
+        Request seen;
+        seen.method = start.value(0);
+        seen.target = start.value(1);
+        const qsizetype query = seen.target.indexOf('?');
+        seen.path = query < 0 ? seen.target : seen.target.left(query);
+        for (qsizetype i = 1; i < lines.size(); ++i) {
+            const qsizetype colon = lines[i].indexOf(':');
+            if (colon > 0)
+                seen.headers.append({lines[i].left(colon).trimmed(), lines[i].mid(colon + 1).trimmed()});
+        }
+        const qsizetype bodyStart = headEnd + 4;
+        qsizetype end = bodyStart;
+        if (seen.header("Transfer-Encoding").toLower().contains("chunked")) {
+            const auto chunked = dechunk(data, bodyStart);
+            if (!chunked)
+                return;
+            seen.body = chunked->first;
+            end = chunked->second;
+        } else {
+            const qsizetype length = seen.header("Content-Length").toLongLong();
+            if (data.size() < bodyStart + length)
+                return;
+            seen.body = data.mid(bodyStart, length);
+            end = bodyStart + length;
+        }
+        data.remove(0, end);
+
+        const Reply reply = m_owner.record(seen);
+        state->answering = true;
+        QTimer::singleShot(reply.delay, socket, [this, socket, state, reply] {
+            socket->write(response(reply));
+            state->answering = false;
+            next(socket, state);
+        });
+    }
+
+    static QByteArray response(const Reply &reply)
+    {
+        QByteArray out = "HTTP/1.1 " + QByteArray::number(reply.status) + ' '
+                         + reasonPhrase(reply.status) + "\r\n";
+        bool typed = false;
+        for (const auto &[key, value] : reply.headers) {
+            out += key + ": " + value + "\r\n";
+            typed = typed || key.compare("Content-Type", Qt::CaseInsensitive) == 0;
+        }
+        if (!typed && !reply.contentType.isEmpty())
+            out += "Content-Type: " + reply.contentType + "\r\n";
+        if (hasNoBody(reply.status))
+            return out + "\r\n";
+        return out + "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n\r\n"
+               + reply.body;
+    }
+
+    TestServer &m_owner;
+    QTcpServer *m_server = nullptr;
+};
 
 bool TestServer::Request::hasHeader(const QByteArray &name) const
 {
@@ -28,64 +187,37 @@ QByteArray TestServer::Request::header(const QByteArray &name) const
     return {};
 }
 
-TestServer::TestServer() : m_server(std::make_unique<httplib::Server>())
+TestServer::TestServer() : m_thread(std::make_unique<QThread>())
 {
-    const auto handler = [this](const httplib::Request &req, httplib::Response &res) {
-        Request seen;
-        seen.method = bytes(req.method);
-        seen.target = bytes(req.target);
-        seen.path = seen.target.left(seen.target.indexOf('?') < 0 ? seen.target.size()
-                                                                 : seen.target.indexOf('?'));
-        for (const auto &[key, value] : req.headers)
-            seen.headers.append({bytes(key), bytes(value)});
-        seen.body = bytes(req.body);
-        for (const auto &[name, file] : req.files)
-            seen.parts.append({bytes(file.name), bytes(file.filename), bytes(file.content_type),
-                               bytes(file.content)});
-
-        std::optional<Reply> reply;
-        {
-            std::lock_guard lock(m_mutex);
-            m_requests.append(seen);
-            if (auto it = m_script.find({seen.method, seen.path}); it != m_script.end())
-                reply = it->second;
-            else
-                reply = m_fallback;
-        }
-        if (!reply) {
-            res.status = 404;
-            res.set_content(R"({"message":"unscripted"})", "application/json");
-            return;
-        }
-        if (reply->delay.count() > 0)
-            std::this_thread::sleep_for(reply->delay);
-        res.status = reply->status;
-        for (const auto &[key, value] : reply->headers)
-            res.set_header(text(key), text(value));
-        res.body = text(reply->body);
-        if (!reply->contentType.isEmpty())
-            res.set_header("Content-Type", text(reply->contentType));
-    };
-    m_server->Get(".*", handler);
-    m_server->Post(".*", handler);
-    m_server->Put(".*", handler);
-    m_server->Patch(".*", handler);
-    m_server->Delete(".*", handler);
-
-    m_port = m_server->bind_to_any_port("127.0.0.1");
-    if (m_port <= 0)
+    m_listener = new Listener(*this);
+    m_listener->moveToThread(m_thread.get());
+    QObject::connect(m_thread.get(), &QThread::finished, m_listener, &QObject::deleteLater);
+    m_thread->start();
+    QMetaObject::invokeMethod(m_listener, [this] { m_port = m_listener->listen(); },
+                              Qt::BlockingQueuedConnection);
+    if (m_port <= 0) {
+        m_thread->quit();
+        m_thread->wait();
         throw std::runtime_error("test server could not bind");
-    m_thread = std::make_unique<std::thread>([this] { m_server->listen_after_bind(); });
-    // Stopping a server whose loop has not started yet does nothing, and the
-    // join in the destructor would then wait forever.
-    while (!m_server->is_running())
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 TestServer::~TestServer()
 {
-    m_server->stop();
-    m_thread->join();
+    // The listener and its connections go with the thread's last events.
+    m_thread->quit();
+    m_thread->wait();
+}
+
+TestServer::Reply TestServer::record(const Request &request)
+{
+    std::lock_guard lock(m_mutex);
+    m_requests.append(request);
+    if (auto it = m_script.find({request.method, request.path}); it != m_script.end())
+        return it->second;
+    if (m_fallback)
+        return *m_fallback;
+    return Reply{404, R"({"message":"unscripted"})"};
 }
 
 QUrl TestServer::origin() const

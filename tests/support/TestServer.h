@@ -10,15 +10,14 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <thread>
 #include <utility>
 
-namespace httplib {
-class Server;
-}
+class QThread;
 
-// An HTTP server on 127.0.0.1 in this process, scripted per test. It records
-// every request and answers from the script; unscripted requests get 404.
+// An HTTP/1.1 server on 127.0.0.1 in this process, on a thread of its own,
+// scripted per test. It records every request and answers from the script;
+// unscripted requests get 404. Delayed answers hold up only their own
+// connection.
 class TestServer
 {
 public:
@@ -28,16 +27,7 @@ public:
         QByteArray target; // raw, as sent: path and query, still percent-encoded
         QByteArray path;   // the target without its query
         QList<std::pair<QByteArray, QByteArray>> headers;
-        QByteArray body;
-        // Multipart uploads arrive split into their parts, not in body.
-        struct Part
-        {
-            QByteArray name;
-            QByteArray fileName;
-            QByteArray contentType;
-            QByteArray content;
-        };
-        QList<Part> parts;
+        QByteArray body; // as sent, multipart bodies whole
 
         bool hasHeader(const QByteArray &name) const;
         QByteArray header(const QByteArray &name) const; // case-insensitive
@@ -80,8 +70,12 @@ public:
     int count() const;
 
 private:
-    std::unique_ptr<httplib::Server> m_server;
-    std::unique_ptr<std::thread> m_thread;
+    class Listener;
+    // Records a request and picks its answer; called on the server's thread.
+    Reply record(const Request &request);
+
+    std::unique_ptr<QThread> m_thread;
+    Listener *m_listener = nullptr;
     mutable std::mutex m_mutex;
     std::map<std::pair<QByteArray, QByteArray>, Reply> m_script;
     std::optional<Reply> m_fallback;

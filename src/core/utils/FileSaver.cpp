@@ -1,5 +1,7 @@
 #include "FileSaver.h"
 
+#include "SafeFileName.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -24,7 +26,9 @@ bool isPdf(const QByteArray &bytes)
 
 bool writeAtomically(const QString &path, const QByteArray &bytes)
 {
-    if (path.isEmpty())
+    // A device name (CON, NUL.pdf …) would reach the device on Windows, not
+    // a file; refused everywhere, so a saved file means the same on each.
+    if (path.isEmpty() || SafeFileName::isReservedName(QFileInfo(path).fileName()))
         return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))

@@ -17,7 +17,8 @@ bool isPdf(const QByteArray &bytes);
 
 // Writes all bytes to path at once: into a temporary file beside it, then
 // renamed over it, so a failed write leaves any earlier file untouched and
-// never a half-written one. False when anything failed.
+// never a half-written one. False when anything failed, and for a name that
+// Windows keeps for a device.
 bool writeAtomically(const QString &path, const QByteArray &bytes);
 
 } // namespace FileSaver

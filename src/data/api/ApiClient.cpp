@@ -236,7 +236,9 @@ QCoro::Task<boost::json::object> ApiClient::sendJson(QString path, QByteArray ve
         req.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
         payload = serialized(*body);
     }
-    co_return jsonResult(co_await send(std::move(req), verb, payload, jsonBounds()));
+    // See send(): its arguments are made before the co_await.
+    auto answer = send(std::move(req), verb, payload, jsonBounds());
+    co_return jsonResult(co_await std::move(answer));
 }
 
 boost::json::object ApiClient::jsonResult(const Answer &answer)
@@ -253,7 +255,8 @@ QCoro::Task<boost::json::object> ApiClient::sendWithToken(QByteArray verb, QStri
 {
     QNetworkRequest req = request(path);
     req.setAttribute(givenTokenAttribute, token);
-    co_return jsonResult(co_await send(std::move(req), verb, {}, jsonBounds()));
+    auto answer = send(std::move(req), verb, {}, jsonBounds());
+    co_return jsonResult(co_await std::move(answer));
 }
 
 QCoro::Task<boost::json::object> ApiClient::getJson(QString path, QUrlQuery query)
@@ -284,8 +287,8 @@ QCoro::Task<boost::json::object> ApiClient::deleteJson(QString path)
 
 QCoro::Task<QByteArray> ApiClient::getBytes(QString path)
 {
-    const Answer answer = co_await send(request(path), "GET", {},
-                                        {m_timeouts.fileTotal, ApiLimits::fileBytes});
+    auto sent = send(request(path), "GET", {}, {m_timeouts.fileTotal, ApiLimits::fileBytes});
+    const Answer answer = co_await std::move(sent);
     if (!answer.status)
         throw ApiException::network();
     if (*answer.status < 200 || *answer.status > 299)
@@ -332,8 +335,9 @@ QCoro::Task<> ApiClient::postForm(QString path, FormFields fields, FormFile file
     body.release()->setParent(multipart);
     multipart->append(filePart);
 
-    const Answer answer = co_await send(request(path), "POST", {},
-                                        {m_timeouts.fileTotal, ApiLimits::jsonBytes}, multipart);
+    auto sent = send(request(path), "POST", {}, {m_timeouts.fileTotal, ApiLimits::jsonBytes},
+                     multipart);
+    const Answer answer = co_await std::move(sent);
     if (!answer.status)
         throw ApiException::network();
     if (*answer.status < 200 || *answer.status > 299)

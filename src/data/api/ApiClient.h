@@ -117,6 +117,10 @@ private:
         qint64 maxBytes;
     };
     Bounds jsonBounds() const { return {m_timeouts.jsonTotal, ApiLimits::jsonBytes}; }
+    // Callers make the task in a statement of its own and then await it:
+    // g++ 12 for Windows (MinGW-w64, -O1 and above) destroys a garbage
+    // argument temporary after resuming when the call stands inside the
+    // co_await expression (a moved QNetworkRequest crashed the first request).
     QCoro::Task<Answer> send(QNetworkRequest request, QByteArray verb, QByteArray body,
                              Bounds bounds, QHttpMultiPart *multipart = nullptr);
     QCoro::Task<boost::json::object> sendJson(QString path, QByteArray verb,

@@ -1,18 +1,10 @@
+#include "platform/windows/WindowsThemeKey.h"
 #include "theme/SystemColorScheme.h"
 
-#ifdef _WIN32
-#include "theme/WindowsThemeKey.h"
-
 #include <QWinEventNotifier>
-#else
-#include "theme/PortalColorScheme.h"
-
-#include <QDBusConnection>
-#endif
 
 namespace {
 
-#ifdef _WIN32
 // Follows "AppsUseLightTheme": 0 prefers dark; a missing value means light.
 class RegistryColorScheme : public SystemColorScheme
 {
@@ -46,15 +38,10 @@ private:
     QWinEventNotifier *m_notifier = nullptr;
     bool m_dark = false;
 };
-#endif
 
 } // namespace
 
 std::unique_ptr<SystemColorScheme> SystemColorScheme::createDefault()
 {
-#ifdef _WIN32
     return std::make_unique<RegistryColorScheme>();
-#else
-    return std::make_unique<PortalColorScheme>(QDBusConnection::sessionBus());
-#endif
 }

@@ -1,6 +1,4 @@
-#ifdef _WIN32
-
-#include "theme/WindowsThemeKey.h"
+#include "platform/windows/WindowsThemeKey.h"
 
 #include <windows.h>
 
@@ -54,4 +52,3 @@ bool WindowsThemeKey::Watch::arm()
         == ERROR_SUCCESS;
 }
 
-#endif

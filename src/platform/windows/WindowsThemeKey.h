@@ -1,7 +1,5 @@
 #pragma once
 
-#ifdef _WIN32
-
 #include <optional>
 
 // The per-user "AppsUseLightTheme" setting and a watch on its key, in plain
@@ -32,4 +30,3 @@ private:
 
 } // namespace WindowsThemeKey
 
-#endif

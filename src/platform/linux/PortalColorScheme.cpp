@@ -1,4 +1,4 @@
-#include "theme/PortalColorScheme.h"
+#include "platform/linux/PortalColorScheme.h"
 
 #include <QDBusArgument>
 #include <QDBusMessage>
