@@ -109,7 +109,11 @@ void reportFrames(QQuickWindow *window)
 
 int fail(const QString &why)
 {
+#if defined(_WIN32)
+    Win32Host::reportStartFailure(why.toStdString());
+#else
     std::fprintf(stderr, "zelvaro: %s\n", qPrintable(why));
+#endif
     return 1;
 }
 

@@ -10,9 +10,18 @@
 
 namespace {
 
+// The toolkit's own remarks about the machine, not about our screens, by
+// exact text.
+bool isToolkitNoise(const QString &message)
+{
+    // Qt's Windows platform reads a registry value that Wine does not have.
+    return message == u"queryDarkBorder: Unable to retrieve dark window border setting."_qs;
+}
+
 void collect(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
-    if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg)
+    if ((type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg)
+        && !isToolkitNoise(message))
         ScreenWarnings::list().append(message);
 }
 

@@ -42,7 +42,8 @@ class Lines:
 
     def _read(self, stream):
         for raw in iter(stream.readline, b""):
-            line = raw.decode("utf-8", "replace").rstrip("\n")
+            # Text-mode output on Windows ends its lines with \r\n.
+            line = raw.decode("utf-8", "replace").rstrip("\r\n")
             with self._lock:
                 self.lines.append(line)
             if self._echo:

@@ -13,19 +13,17 @@ built file and run under Wine:
 
 Needs a display for the last check (run it under xvfb-run)."""
 import os
-import re
 import shutil
 import subprocess
 import sys
 import tempfile
-import time
 import xml.etree.ElementTree as ET
 from pathlib import Path
 
 import pefile
 
-HERE = Path(__file__).resolve().parent
-WINE_RUN = HERE / "wine-run.sh"
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from e2e_wine import WINE_RUN, Failure, Lines  # noqa: E402
 failures = []
 
 
@@ -81,8 +79,8 @@ def version_facts(pe, version):
                 "ProductName": "zelvaro", "OriginalFilename": "zelvaro.exe"}
     for key, value in expected.items():
         check(table.get(key) == value, f"{key} is {value!r} (found {table.get(key)!r})")
-    check(any(t and "0x409" in t.lower() and "0x4e4" in t.lower() for t in translations),
-          "its translation entry names 0409 and 04E4")
+    pairs = [[int(part, 16) for part in t.split()] for t in translations if t]
+    check([0x409, 0x4E4] in pairs, f"its translation entry names 0409 and 04E4 (found {translations})")
 
 
 def icon_facts(found):
@@ -128,17 +126,13 @@ def dark_mode_start(exe):
         check(run.returncode == 0, "the dark-mode value is written")
         env = dict(os.environ, ZELVARO_TRACE_ROUTES="1", ZELVARO_SERVER_ORIGIN="http://127.0.0.1:9")
         app = subprocess.Popen([str(WINE_RUN), "--prefix", str(prefix), str(exe)], env=env,
-                               stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
-        deadline = time.monotonic() + 120
-        os.set_blocking(app.stderr.fileno(), False)
-        buffer = ""
-        while time.monotonic() < deadline and "zelvaro route: /login" not in buffer:
-            chunk = app.stderr.read() or ""
-            buffer += chunk
-            if app.poll() is not None:
-                break
-            time.sleep(0.2)
-        check("zelvaro route: /login" in buffer, "in dark mode it starts and shows the login screen")
+                               stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        try:
+            Lines(app.stderr, "").wait_for(r"^zelvaro route: /login$", 120)
+            shown = True
+        except Failure:
+            shown = False
+        check(shown, "in dark mode it starts and shows the login screen")
         window = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^zelvaro$"],
                                 capture_output=True, text=True).stdout.split()
         if window:

@@ -17,7 +17,9 @@
 #   - with ZELVARO_WINE_WAIT=1, waiting (bounded as above) for every process
 #     the program left in the prefix, as an uninstaller that starts a copy of
 #     itself does.
-# Exit code: the program's. Wine's own noise on stderr is filtered out.
+# Exit code: the program's. Wine's own noise on stderr is filtered out. A
+# QtTest program's log does not reach a pipe under Wine: given a log file
+# (-o FILE,txt), it is printed here once the program has ended.
 #
 #   wine-run.sh [--prefix DIR] PROGRAM.exe [ARGUMENT...]
 # --prefix runs in DIR (created from the template when missing) and keeps
@@ -123,8 +125,14 @@ run=(timeout --kill-after=10 "${ZELVARO_WINE_TIMEOUT:-240}" wine "$program" "$@"
 if [[ -z ${DISPLAY:-} ]]; then
   run=(xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" "${run[@]}")
 fi
+log=""
+for argument in "$@"; do
+  [[ $argument == *,txt ]] && log=${argument%,txt}
+done
+[[ -z $log ]] || rm -f "$log"
 "${run[@]}" 2> >(grep --line-buffered -Ev "$noise" >&2)
 code=$?
+[[ -z $log || ! -f $log ]] || cat "$log"
 if [[ ${ZELVARO_WINE_WAIT:-} == 1 ]]; then
   timeout "${ZELVARO_WINE_TIMEOUT:-240}" wineserver -w || code=124
 fi

@@ -116,6 +116,19 @@ void onWindowMessage(const MSG &message)
         applyTitleBarTheme(message.hwnd);
 }
 
+void reportStartFailure(const std::string &text)
+{
+    if (hasUsableHandle(STD_ERROR_HANDLE)) {
+        std::fprintf(stderr, "zelvaro: %s\n", text.c_str());
+        std::fflush(stderr);
+        return;
+    }
+    const int units = ::MultiByteToWideChar(CP_UTF8, 0, text.c_str(), int(text.size()), nullptr, 0);
+    std::wstring wide(std::size_t(units), L'\0');
+    ::MultiByteToWideChar(CP_UTF8, 0, text.c_str(), int(text.size()), wide.data(), units);
+    ::MessageBoxW(nullptr, wide.c_str(), L"Zelvaro", MB_OK | MB_ICONERROR);
+}
+
 } // namespace Win32Host
 
 #endif

@@ -49,6 +49,11 @@ void applyTitleBarTheme(HWND window);
 // Follows a change of the desktop's colourisation; never consumes the message.
 void onWindowMessage(const MSG &message);
 
+// Why the program could not start (UTF-8): on standard error when it has
+// one (started from a prompt or a script), otherwise in a message box, since
+// a program started from the Start menu has nowhere else to say it.
+void reportStartFailure(const std::string &text);
+
 } // namespace Win32Host
 
 #endif
