@@ -80,8 +80,14 @@ public:
         QQuickItem *item = field();
         if (!item->window() || !item->isVisible() || qFuzzyIsNull(item->opacity()))
             return {};
+        // Before its layout has sized it, the field reads at its implicit
+        // size, as Qt Quick's other items do; else it would not count as
+        // showing for that moment.
+        QSizeF size = item->size();
+        if (size.isEmpty())
+            size = QSizeF(item->implicitWidth(), item->implicitHeight());
         const QPointF topLeft = item->mapToGlobal(QPointF(0, 0));
-        return QRectF(topLeft, item->size()).toAlignedRect();
+        return QRectF(topLeft, size).toAlignedRect();
     }
 
     QAccessible::State state() const override
