@@ -70,3 +70,6 @@ endif()
 
 # A typed password is readable nowhere in the accessibility tree.
 zelvaro_add_atspi_test(atspi_secret_fields atspi/test_secret_fields.py)
+
+# The login screen's connection caption follows what the server answered.
+zelvaro_add_atspi_test(atspi_connection_caption atspi/test_connection_caption.py)
