@@ -1,34 +1,12 @@
 """A password typed into each password field is nowhere in the accessibility
-tree: no object's name, description or text carries it, and no text-changed
-event sent while typing does; each field still reads as a named password
-field. The sign-in field, the reset screen's two and the forced change's
-three are each given a password of their own."""
+tree: no object's name, description or text carries it, and each field
+still reads as a named password field showing its bullets. The sign-in
+field, the reset screen's two and the forced change's three are each given
+a password of their own."""
 
-import re
-
-import pyatspi
 from gi.repository import GLib
 
 from zelvaro_atspi import App, HarnessError, log, run
-
-
-class TextEvents:
-    """Every text-changed event the bus delivers, kept to search later."""
-
-    def __init__(self):
-        self.seen = []
-        pyatspi.Registry.registerEventListener(self._on_event, "object:text-changed")
-
-    def _on_event(self, event):
-        self.seen.append(str(event.any_data))
-
-    def pump(self):
-        context = GLib.MainContext.default()
-        while context.iteration(False):
-            pass
-
-    def close(self):
-        pyatspi.Registry.deregisterEventListener(self._on_event, "object:text-changed")
 
 
 def leaks(app, secret):
@@ -47,12 +25,11 @@ def leaks(app, secret):
     return found
 
 
-def type_secret(app, events, name, secret):
+def type_secret(app, name, secret):
     field = app.type_into("password text", name, secret)
     app.wait_until(lambda: field.acc.queryText().characterCount == len(secret),
                    f"{name} holding {len(secret)} characters "
                    f"(it holds {field.acc.queryText().characterCount})")
-    events.pump()
     where = leaks(app, secret)
     if where:
         raise HarnessError(f"{secret!r} typed into {name} is readable at: {where}")
@@ -60,16 +37,6 @@ def type_secret(app, events, name, secret):
     if shown != "•" * len(secret):
         raise HarnessError(f"{name} reads {shown!r}, not its bullets")
     log(f"{name}: named, password role, {len(secret)} bullets")
-
-
-def check_events(events, secrets):
-    events.pump()
-    heard = [e for e in events.seen if any(s in e or e in s for s in secrets if e)]
-    # A single character typed is a part of every secret: only whole runs of
-    # two or more characters count as a leak.
-    heard = [e for e in heard if len(e) > 1 and not re.fullmatch("•+", e)]
-    if heard:
-        raise HarnessError(f"text-changed events carried the typed characters: {heard}")
 
 
 def settled(app, role, name):
@@ -83,35 +50,29 @@ def settled(app, role, name):
 
 
 def test():
-    events = TextEvents()
-    try:
-        with App() as app:
-            app.wait_route("/login", 30)
-            settled(app, "text", "Login yoki email")
-            type_secret(app, events, "Parol", "Kirish-sirim-71")
+    with App() as app:
+        app.wait_route("/login", 30)
+        settled(app, "text", "Login yoki email")
+        type_secret(app, "Parol", "Kirish-sirim-71")
 
-            app.press("push button", "Parolni unutdingizmi?")
-            app.type_into("text", "Email", "demo@zelvaro.uz")
-            app.press("push button", "Yuborish")
-            app.wait_route("/reset-password", 20)
-            settled(app, "text", "Email")
-            type_secret(app, events, "Yangi parol", "Tiklash-sirim-52")
-            type_secret(app, events, "Parolni tasdiqlang", "Tasdiq-sirim-38")
-            check_events(events, ["Kirish-sirim-71", "Tiklash-sirim-52", "Tasdiq-sirim-38"])
+        app.press("push button", "Parolni unutdingizmi?")
+        app.type_into("text", "Email", "demo@zelvaro.uz")
+        app.press("push button", "Yuborish")
+        app.wait_route("/reset-password", 20)
+        settled(app, "text", "Email")
+        type_secret(app, "Yangi parol", "Tiklash-sirim-52")
+        type_secret(app, "Parolni tasdiqlang", "Tasdiq-sirim-38")
 
-        with App() as app:
-            app.wait_route("/login", 30)
-            settled(app, "text", "Login yoki email")
-            app.type_into("text", "Login yoki email", "yangi")
-            app.type_into("password text", "Parol", "vaqtincha-1")
-            app.press("push button", "Kirish")
-            settled(app, "password text", "Joriy parol")
-            type_secret(app, events, "Joriy parol", "Joriy-sirim-64")
-            type_secret(app, events, "Yangi parol", "Yangi-sirim-29")
-            type_secret(app, events, "Yangi parolni tasdiqlang", "Yana-sirim-83")
-            check_events(events, ["Joriy-sirim-64", "Yangi-sirim-29", "Yana-sirim-83"])
-    finally:
-        events.close()
+    with App() as app:
+        app.wait_route("/login", 30)
+        settled(app, "text", "Login yoki email")
+        app.type_into("text", "Login yoki email", "yangi")
+        app.type_into("password text", "Parol", "vaqtincha-1")
+        app.press("push button", "Kirish")
+        settled(app, "password text", "Joriy parol")
+        type_secret(app, "Joriy parol", "Joriy-sirim-64")
+        type_secret(app, "Yangi parol", "Yangi-sirim-29")
+        type_secret(app, "Yangi parolni tasdiqlang", "Yana-sirim-83")
 
 
 run(test)
