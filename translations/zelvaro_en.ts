@@ -1006,6 +1006,11 @@
     </message>
     <message>
         <location line="+5"/>
+        <source>%1 serveriga ulanmagan</source>
+        <translation>Not connected to %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Kirishda xatolik yuz berdi.</source>
         <translation>Could not sign in.</translation>
     </message>

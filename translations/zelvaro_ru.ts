@@ -1007,6 +1007,11 @@
     </message>
     <message>
         <location line="+5"/>
+        <source>%1 serveriga ulanmagan</source>
+        <translation>Нет подключения к серверу %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Kirishda xatolik yuz berdi.</source>
         <translation>Не удалось войти.</translation>
     </message>

@@ -6,6 +6,7 @@
 #include "app/RepositoryScope.h"
 #include "app/RouteTable.h"
 #include "app/SessionEnd.h"
+#include "core/widgets/SecretFieldAccessible.h"
 #include "data/api/ApiClient.h"
 #include "data/api/TokenStore.h"
 #include "data/repositories/ApiRepository.h"
@@ -36,6 +37,7 @@ void prepareEngine(QQmlEngine &engine)
         QQuickStyle::setStyle(QStringLiteral("Basic"));
         return true;
     }();
+    installSecretFieldAccessibility();
     // The module's QML-file types live under this resource prefix.
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
 }

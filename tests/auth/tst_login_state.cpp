@@ -115,7 +115,8 @@ private slots:
         QCOMPARE(LoginPageState::connectionCaptionFor(u"xodim.example.uz"_qs),
                  u"xodim.example.uz serveriga ulangan"_qs);
         QCOMPARE(m_state->loginHint(), u"familiya.ism yoki ism@xodim.example.uz"_qs);
-        QCOMPARE(m_state->connectionCaption(), u"xodim.example.uz serveriga ulangan"_qs);
+        QCOMPARE(LoginPageState::unreachedCaptionFor(u"xodim.example.uz"_qs),
+                 u"xodim.example.uz serveriga ulanmagan"_qs);
     }
 
     void eyeTogglesBetweenOpenAndCrossedOut()

@@ -7,6 +7,7 @@
 #include "features/auth/LoginPageState.h"
 #include "theme/ThemeController.h"
 
+#include <QAccessible>
 #include <QQuickItem>
 #include <QTest>
 
@@ -399,6 +400,65 @@ private slots:
         QTest::qWait(500);
         shoot(shot, dark);
         ThemeController::instance().set(ThemeController::Mode::light);
+    }
+
+    // What assistive technology reads of a password field: its name, the
+    // password role and the bullets, never the typed characters, through
+    // every reading of the text; shown on purpose, it reads as plain text.
+    void passwordFieldsGiveAssistiveTechnologyOnlyBullets_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("sign-in") << u"LoginPage"_qs << u"passwordField"_qs << u"Parol"_qs;
+        QTest::newRow("change: current")
+            << u"ChangePasswordPage"_qs << u"currentField"_qs << u"Joriy parol"_qs;
+        QTest::newRow("change: confirm")
+            << u"ChangePasswordPage"_qs << u"confirmField"_qs << u"Yangi parolni tasdiqlang"_qs;
+        QTest::newRow("reset: new") << u"ResetPasswordPage"_qs << u"passwordField"_qs << u"Yangi parol"_qs;
+        QTest::newRow("reset: confirm")
+            << u"ResetPasswordPage"_qs << u"confirmField"_qs << u"Parolni tasdiqlang"_qs;
+    }
+
+    void passwordFieldsGiveAssistiveTechnologyOnlyBullets()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, field);
+        QFETCH(QString, name);
+        show(screen);
+        QQuickItem *input = find(top(), qPrintable(field));
+        input->forceActiveFocus();
+        const QString secret = u"Sirli parol 7"_qs;
+        type(secret);
+        QCOMPARE(input->property("text").toString(), secret);
+
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(input);
+        QVERIFY(iface);
+        QCOMPARE(iface->role(), QAccessible::EditableText);
+        QVERIFY(iface->state().passwordEdit);
+        QVERIFY(iface->state().focused);
+        QCOMPARE(iface->text(QAccessible::Name), name);
+        QVERIFY(iface->parent());
+        QVERIFY(iface->parent()->indexOfChild(iface) >= 0);
+        const QString bullets(secret.size(), u'•');
+        QCOMPARE(iface->text(QAccessible::Value), bullets);
+        QAccessibleTextInterface *text = iface->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->text(0, text->characterCount()), bullets);
+        for (auto boundary : {QAccessible::CharBoundary, QAccessible::WordBoundary,
+                              QAccessible::LineBoundary, QAccessible::NoBoundary}) {
+            int start = 0;
+            int end = 0;
+            QVERIFY(!text->textAtOffset(3, boundary, &start, &end).contains(u"rli"_qs));
+        }
+        for (int i = 0; i < iface->childCount(); ++i)
+            QVERIFY(!iface->child(i)->text(QAccessible::Name).contains(u"rli"_qs));
+
+        if (QQuickItem *eye = find(input, "eyeButton")) {
+            click(eye);
+            QVERIFY(!iface->state().passwordEdit);
+            QCOMPARE(iface->text(QAccessible::Value), secret);
+        }
     }
 
     // Each field of the password change has its own eye.

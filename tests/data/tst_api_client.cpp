@@ -2,6 +2,7 @@
 #include "RawTcpServer.h"
 
 #include "data/api/Api.h"
+#include "data/api/ServerReach.h"
 
 #include <QElapsedTimer>
 #include <QTcpServer>
@@ -258,6 +259,36 @@ private slots:
         QCOMPARE(e.message(), u"Internet aloqasi yo'q yoki server javob bermadi."_qs);
         QVERIFY(!e.statusCode());
         QVERIFY(e.fieldErrors().isEmpty());
+    }
+
+    // Any answer, an error status included, means the server was reached;
+    // a refused connection or a silent server means it was not.
+    void serverReachFollowsTheLastRequest()
+    {
+        ApiFixture f;
+        ServerReach &reach = ServerReach::instance();
+        f.server.onAny(TestServer::json(500, "{}"));
+        (void)failure<ApiException>(f.client.getJson(QStringLiteral("/x")));
+        QVERIFY(reach.reached());
+
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost));
+        const quint16 port = probe.serverPort();
+        probe.close();
+        QNetworkAccessManager network;
+        ApiClient refused(&network, QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port)), {});
+        (void)failure<ApiException>(refused.getJson(QStringLiteral("/x")));
+        QVERIFY(!reach.reached());
+
+        f.server.onAny(TestServer::json(200, R"({"data":{}})"));
+        await(f.client.getJson(QStringLiteral("/x")));
+        QVERIFY(reach.reached());
+
+        RawTcpServer silent(RawTcpServer::Mode::Silent);
+        ApiClient unanswered(&network, silent.origin(), {},
+                             {std::chrono::seconds(10), std::chrono::milliseconds(300)});
+        (void)failure<ApiException>(unanswered.getJson(QStringLiteral("/x")));
+        QVERIFY(!reach.reached());
     }
 
     void silentServerHitsTheReceiveTimeout()

@@ -67,3 +67,9 @@ if(TEST e2e.package_install_start_remove)
                ENVIRONMENT "ZELVARO_BUILD_DIR=${PROJECT_BINARY_DIR}")
   set_tests_properties(e2e.package_install_start_remove PROPERTIES SKIP_RETURN_CODE 77)
 endif()
+
+# A typed password is readable nowhere in the accessibility tree.
+zelvaro_add_atspi_test(atspi_secret_fields atspi/test_secret_fields.py)
+
+# The login screen's connection caption follows what the server answered.
+zelvaro_add_atspi_test(atspi_connection_caption atspi/test_connection_caption.py)

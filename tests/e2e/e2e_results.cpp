@@ -128,9 +128,11 @@ private slots:
             m_host.terminate();
             m_host.waitForFinished(10'000);
         }
+        const QString warnings = qmlWarningsAtEnd(m_host, m_trace);
         m_server.terminate();
         m_server.waitForFinished(10'000);
         ResultsPointer::close();
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings));
     }
 
     void certificatePdfIsSavedByteForByte()

@@ -166,7 +166,9 @@ private slots:
             QVERIFY(m_host.waitForFinished(10'000));
             QCOMPARE(m_host.exitCode(), 0);
         }
+        const QString warnings = qmlWarningsAtEnd(m_host, m_trace);
         m_trace.clear();
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings));
     }
 
     void cleanupTestCase()

@@ -6,6 +6,8 @@
 // start-up benchmark's business (bench/startup), not a timed test's.
 // Routes come from the application's development trace
 // (ZELVARO_TRACE_ROUTES), what is drawn from the virtual display.
+#include "E2eProcess.h"
+
 #include <QColor>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -138,6 +140,8 @@ private slots:
         QVERIFY(host.waitForFinished(10'000));
         QCOMPARE(host.exitStatus(), QProcess::NormalExit);
         QCOMPARE(host.exitCode(), 0);
+        const QString warnings = qmlWarningsAtEnd(host, trace);
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings));
     }
 };
 

@@ -123,6 +123,8 @@ private slots:
         QVERIFY(host.waitForFinished(10'000));
         QCOMPARE(host.exitStatus(), QProcess::NormalExit);
         QCOMPARE(host.exitCode(), 0);
+        const QString warnings = qmlWarningsAtEnd(host, trace);
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings));
     }
 
     // No server: the configuration fails, the UI still starts.
@@ -142,6 +144,8 @@ private slots:
         host.terminate();
         QVERIFY(host.waitForFinished(10'000));
         QCOMPARE(host.exitCode(), 0);
+        const QString warnings = qmlWarningsAtEnd(host, trace);
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings));
     }
 
     void missingApplicationLibraryExitsWithOne()

@@ -12,7 +12,9 @@
 #include "features/settings/SupportMail.h"
 
 #include <QRegularExpression>
+#include <QSettings>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <chrono>
@@ -46,6 +48,13 @@ class SettingsStateTest : public QObject
     RepositoryHandle m_handle{&m_fake};
     std::unique_ptr<SettingsPageState> m_state;
     QList<QUrl> m_opened;
+    std::unique_ptr<QTemporaryDir> m_settingsDir;
+
+    std::unique_ptr<QSettings> settings() const
+    {
+        return std::make_unique<QSettings>(m_settingsDir->filePath(u"settings.ini"_qs),
+                                           QSettings::IniFormat);
+    }
 
 private slots:
     void init()
@@ -53,7 +62,9 @@ private slots:
         m_fake.reset();
         m_opened.clear();
         Messages::instance().hide();
+        m_settingsDir = std::make_unique<QTemporaryDir>();
         m_state = std::make_unique<SettingsPageState>();
+        m_state->setLocalSettings(settings());
         m_state->setRepository(&m_handle);
         m_state->setConfigSource([] { return std::optional<AppConfigData>(); });
         m_state->setUrlOpener([this](const QUrl &url) {
@@ -127,6 +138,35 @@ private slots:
         QTRY_VERIFY(!m_state->pushBusy());
         QVERIFY(!m_state->pushOn());
         QCOMPARE(m_fake.count(u"unregisterDevice"_qs), 1);
+    }
+
+    // The next settings screen shows what this device last registered, and
+    // a refusal leaves that as it was.
+    void theSwitchShowsTheLastRegistration()
+    {
+        m_fake.answer(u"registerDevice"_qs);
+        m_state->togglePush(true);
+        QTRY_VERIFY(m_state->pushOn());
+        QTRY_VERIFY(!m_state->pushBusy());
+
+        SettingsPageState reopened;
+        reopened.setRepository(&m_handle);
+        reopened.setLocalSettings(settings());
+        QVERIFY(reopened.pushOn());
+        m_fake.fail(u"unregisterDevice"_qs, refused(u"Xato"_qs));
+        reopened.togglePush(false);
+        QTRY_VERIFY(!reopened.pushBusy());
+        QVERIFY(reopened.pushOn());
+        QVERIFY(settings()->value(SettingsPageState::pushRegisteredKey).toBool());
+
+        m_fake.reset();
+        m_fake.answer(u"unregisterDevice"_qs);
+        reopened.togglePush(false);
+        QTRY_VERIFY(!reopened.pushBusy());
+        QVERIFY(!reopened.pushOn());
+        SettingsPageState third;
+        third.setLocalSettings(settings());
+        QVERIFY(!third.pushOn());
     }
 
     void aRefusedSwitchKeepsItsPosition_data()

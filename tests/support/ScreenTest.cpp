@@ -6,6 +6,8 @@
 #include <QAccessible>
 #include <QDir>
 #include <QImage>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTest>
 
 namespace {
@@ -42,11 +44,15 @@ void ScreenTest::initTestCase()
 {
     ScreenWarnings::install();
     QAccessible::setActive(true);
+    // What a screen keeps in the per-user settings (the language, the push
+    // registration) goes to a test location, and each test starts without it.
+    QStandardPaths::setTestModeEnabled(true);
 }
 
 void ScreenTest::init()
 {
     ScreenWarnings::list().clear();
+    QSettings().clear();
     Messages::instance().hide();
     m_host = std::make_unique<ScreenHost>();
 }

@@ -2,6 +2,7 @@
 
 #include "config/ServerOrigin.h"
 #include "data/api/ApiAnswer.h"
+#include "data/api/ServerReach.h"
 #include "data/api/TokenStore.h"
 #include "data/models/JsonRead.h"
 
@@ -211,7 +212,9 @@ QCoro::Task<ApiClient::Answer> ApiClient::send(QNetworkRequest request, QByteArr
     Answer answer;
     const QVariant status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     // A transfer that broke after the headers is no answer at all.
-    if (timedOut || !status.isValid() || isTransportFailure(raw->error()))
+    const bool answered = !timedOut && status.isValid() && !isTransportFailure(raw->error());
+    ServerReach::instance().note(answered);
+    if (!answered)
         co_return answer;
     received += raw->read(bounds.maxBytes + 1 - received.size());
     if (received.size() > bounds.maxBytes)

@@ -283,8 +283,8 @@ FocusScope {
             StatusPill {
                 objectName: "connectionPill"
                 Layout.alignment: Qt.AlignHCenter
-                color: AppTheme.success
-                icon: "cloud_done"
+                color: pageState.connected ? AppTheme.success : AppTheme.slate500
+                icon: pageState.connected ? "cloud_done" : "cloud_off"
                 text: pageState.connectionCaption
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text

@@ -4,6 +4,7 @@
 #include "app/RepositoryScope.h"
 #include "config/ServerOrigin.h"
 #include "core/widgets/Messages.h"
+#include "data/api/ServerReach.h"
 #include "data/repositories/ZelvaroRepository.h"
 
 #include <QCoreApplication>
@@ -17,6 +18,13 @@ LoginPageState::LoginPageState(QObject *parent)
 {
     connect(&AppConfigStore::instance(), &AppConfigStore::configChanged, this,
             &LoginPageState::configChanged);
+    connect(&ServerReach::instance(), &ServerReach::reachedChanged, this,
+            &LoginPageState::connectedChanged);
+}
+
+bool LoginPageState::connected() const
+{
+    return ServerReach::instance().reached();
 }
 
 void LoginPageState::setConfigSource(ConfigSource source)
@@ -56,6 +64,11 @@ QString LoginPageState::emailHintFor(const QString &domain)
 QString LoginPageState::connectionCaptionFor(const QString &domain)
 {
     return QCoreApplication::translate("LoginPageState", "%1 serveriga ulangan").arg(domain);
+}
+
+QString LoginPageState::unreachedCaptionFor(const QString &domain)
+{
+    return QCoreApplication::translate("LoginPageState", "%1 serveriga ulanmagan").arg(domain);
 }
 
 QString LoginPageState::signInFailed()

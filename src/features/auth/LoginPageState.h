@@ -26,7 +26,9 @@ class LoginPageState : public CredentialFormState
     Q_PROPERTY(bool oneidEnabled READ oneidEnabled NOTIFY configChanged)
     Q_PROPERTY(QString loginHint READ loginHint CONSTANT)
     Q_PROPERTY(QString emailHint READ emailHint CONSTANT)
-    Q_PROPERTY(QString connectionCaption READ connectionCaption CONSTANT)
+    // The pill under the form: connected only once the server has answered.
+    Q_PROPERTY(bool connected READ connected NOTIFY connectedChanged)
+    Q_PROPERTY(QString connectionCaption READ connectionCaption NOTIFY connectedChanged)
     // What the reset dialog's field starts with.
     Q_PROPERTY(QString resetSeed READ resetSeed NOTIFY loginChanged)
 
@@ -43,12 +45,17 @@ public:
     bool oneidEnabled() const;
     QString loginHint() const { return loginHintFor(m_domain); }
     QString emailHint() const { return emailHintFor(m_domain); }
-    QString connectionCaption() const { return connectionCaptionFor(m_domain); }
+    bool connected() const;
+    QString connectionCaption() const
+    {
+        return connected() ? connectionCaptionFor(m_domain) : unreachedCaptionFor(m_domain);
+    }
     QString resetSeed() const { return m_login.trimmed(); }
 
     static QString loginHintFor(const QString &domain);
     static QString emailHintFor(const QString &domain);
     static QString connectionCaptionFor(const QString &domain);
+    static QString unreachedCaptionFor(const QString &domain);
     static QString signInFailed();
     static QString resetSent();
     static QString resetFailed();
@@ -74,6 +81,7 @@ Q_SIGNALS:
     void loginChanged();
     void passwordChanged();
     void configChanged();
+    void connectedChanged();
     // Replace this screen with the home shell.
     void signedIn();
     // Open the forced password change on top of this screen.

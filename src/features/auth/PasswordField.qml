@@ -15,9 +15,12 @@ AppTextField {
     rightPadding: 48
     echoMode: reveal.hidden ? TextInput.Password : TextInput.Normal
     passwordCharacter: "•"
-    // Qt 6.4 reports no accessible name for a field flagged as a password
-    // edit, and its text field sets the flag itself. The field still reads
-    // as a password field: the role follows the echo mode, not the flag.
+    // Assistive technology reads this field through SecretFieldAccessible:
+    // its name, the password role while hidden, the bullets and never the
+    // characters. Qt 6.4 drops the name of a field flagged as a password
+    // edit, and its text field sets the flag itself; the role follows the
+    // echo mode there, not the flag.
+    readonly property bool holdsSecret: true
     Accessible.onPasswordEditChanged: if (Accessible.passwordEdit) Accessible.passwordEdit = false
 
     T.Button {

@@ -16,8 +16,10 @@ FocusScope {
         leadingIcon: "lock_outline"
         echoMode: TextInput.Password
         passwordCharacter: "•"
-        // Qt 6.4 gives a field flagged as a password edit no accessible
-        // name; the role still follows the echo mode.
+        // Read by assistive technology as a password field that shows its
+        // bullets, never its characters (SecretFieldAccessible); Qt 6.4
+        // would drop the name of a field flagged as a password edit.
+        readonly property bool holdsSecret: true
         Accessible.onPasswordEditChanged: if (Accessible.passwordEdit) Accessible.passwordEdit = false
     }
 

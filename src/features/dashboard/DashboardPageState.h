@@ -47,7 +47,9 @@ public:
     // The first repository starts the load and the poll.
     void setRepository(RepositoryHandle *repository);
     Pending *pending() const { return m_pending; }
-    QVariant view() const { return m_view; }
+    // QML hears a signal before the C++ connections do: once the load is
+    // done, its value is the view even before reload()'s connection took it.
+    QVariant view() const { return m_pending && m_pending->isDone() ? m_pending->value() : m_view; }
     std::optional<qint64> unreadCount() const { return m_unread; }
     QVariant unreadCountValue() const { return m_unread ? QVariant(*m_unread) : QVariant(); }
     // The count on the bell: the poll's or load's when set, else the user's.

@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDesktopServices>
+#include <QSettings>
 #include <QVariantMap>
 
 SettingsPageState::SettingsPageState(QObject *parent)
@@ -22,9 +23,22 @@ SettingsPageState::SettingsPageState(QObject *parent)
       m_config([] { return AppConfigStore::instance().config(); }),
       m_clock([] { return QDateTime::currentMSecsSinceEpoch(); })
 {
+    setLocalSettings(std::make_unique<QSettings>());
     connect(&AppConfigStore::instance(), &AppConfigStore::configChanged, this,
             &SettingsPageState::configChanged);
     UiLanguage::follow(this, &SettingsPageState::configChanged, &SettingsPageState::textsChanged);
+}
+
+SettingsPageState::~SettingsPageState() = default;
+
+void SettingsPageState::setLocalSettings(std::unique_ptr<QSettings> settings)
+{
+    m_settings = std::move(settings);
+    const bool registered = m_settings->value(QString::fromLatin1(pushRegisteredKey)).toBool();
+    if (m_pushOn == registered)
+        return;
+    m_pushOn = registered;
+    Q_EMIT pushOnChanged();
 }
 
 void SettingsPageState::setRepository(RepositoryHandle *repository)
@@ -124,6 +138,7 @@ QCoro::Task<> SettingsPageState::runTogglePush(bool on)
             co_await repository->unregisterDevice();
         if (self && self->m_pushOn != on) {
             self->m_pushOn = on;
+            self->m_settings->setValue(QString::fromLatin1(pushRegisteredKey), on);
             Q_EMIT self->pushOnChanged();
         }
     } catch (const ApiException &e) {

@@ -12,8 +12,10 @@
 #include <QCoro/QCoroTask>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
+class QSettings;
 class RepositoryHandle;
 
 // The settings screen: the push and e-mail switches, the support address,
@@ -40,6 +42,7 @@ public:
     using Clock = std::function<qint64()>;
 
     explicit SettingsPageState(QObject *parent = nullptr);
+    ~SettingsPageState() override;
 
     RepositoryHandle *repository() const { return m_repository; }
     void setRepository(RepositoryHandle *repository);
@@ -60,6 +63,10 @@ public:
     void setUrlOpener(UrlOpener opener) { m_opener = std::move(opener); }
     void setConfigSource(ConfigSource source);
     void setClock(Clock clock) { m_clock = std::move(clock); }
+    // Where this device's last push registration is kept: the per-user
+    // settings beside the language unless a test gives its own.
+    void setLocalSettings(std::unique_ptr<QSettings> settings);
+    static constexpr auto pushRegisteredKey = "zv_push_registered";
 
     // Registers or unregisters this device; the switch moves only when the
     // server agreed. Ignored while one runs.
@@ -97,4 +104,5 @@ private:
     UrlOpener m_opener;
     ConfigSource m_config;
     Clock m_clock;
+    std::unique_ptr<QSettings> m_settings;
 };

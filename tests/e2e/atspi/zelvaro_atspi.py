@@ -163,6 +163,23 @@ class Node:
         return self.acc.description or ""
 
 
+# A QML warning of the app's own names one of its files, or is a script
+# error or a binding loop. The toolkit's known noise is listed, by exact text
+# and with its reason, in tests/e2e/known-qml-noise.txt.
+_QML_WARNING = re.compile(r"qrc:/qt/qml/Zelvaro/|TypeError|ReferenceError|Binding loop detected")
+_NOISE_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "known-qml-noise.txt")
+
+
+def _known_noise():
+    with open(_NOISE_FILE, encoding="utf-8") as listed:
+        return {line.rstrip("\n") for line in listed if line.strip() and not line.startswith("#")}
+
+
+def own_qml_warnings(lines):
+    noise = _known_noise()
+    return [line for line in lines if _QML_WARNING.search(line) and line not in noise]
+
+
 class App:
     """The host process, its demo server and its accessible tree."""
 
@@ -188,9 +205,18 @@ class App:
         self.start()
         return self
 
-    def __exit__(self, *exc):
+    def __exit__(self, exc_type, *exc):
         self.stop()
+        if exc_type is None:
+            warnings = self.qml_warnings()
+            if warnings:
+                raise HarnessError("the app printed QML warnings of its own:\n" + "\n".join(warnings))
         return False
+
+    def qml_warnings(self):
+        """The host's QML warnings, script errors and binding loops, less the
+        toolkit's known noise."""
+        return own_qml_warnings(self._host_err.lines() if self._host_err else [])
 
     def start(self):
         ensure_accessibility_bus()
