@@ -4,7 +4,7 @@
 <context>
     <name>AiAssistantPage</name>
     <message>
-        <location filename="../src/features/ai/AiAssistantPage.qml" line="+55"/>
+        <location filename="../src/features/ai/AiAssistantPage.qml" line="+59"/>
         <source>yozmoqda…</source>
         <extracomment>the assistant is typing an answer</extracomment>
         <translation>typing…</translation>
@@ -15,7 +15,7 @@
         <translation>AI assistant</translation>
     </message>
     <message>
-        <location line="+127"/>
+        <location line="+118"/>
         <source>Savolingizni yozing…</source>
         <translation>Type your question…</translation>
     </message>
@@ -43,7 +43,7 @@
         <translation>How can I improve my result?</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+22"/>
         <source>yozmoqda…</source>
         <translation>typing…</translation>
     </message>
@@ -148,7 +148,7 @@
 <context>
     <name>AttendanceLook</name>
     <message>
-        <location filename="../src/features/attendance/AttendanceLook.cpp" line="+34"/>
+        <location filename="../src/features/attendance/AttendanceLook.cpp" line="+35"/>
         <source>%1 · %2 soat</source>
         <translation>%1 · %2 h</translation>
     </message>
@@ -258,27 +258,33 @@
 <context>
     <name>CertificateDetailPage</name>
     <message>
-        <location filename="../src/features/certificates/CertificateDetailPage.qml" line="+52"/>
+        <location filename="../src/features/certificates/CertificateDetailPage.qml" line="+53"/>
         <source>Fayl allaqachon bor</source>
         <translation>File already exists</translation>
     </message>
     <message>
         <location line="+19"/>
+        <location line="+28"/>
         <source>Bekor qilish</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="-20"/>
         <source>Almashtirish</source>
         <translation>Replace</translation>
     </message>
     <message>
-        <location line="+15"/>
-        <source>Sertifikatni saqlash</source>
-        <translation>Save certificate</translation>
+        <location line="+17"/>
+        <source>%1 faylini saqlash</source>
+        <translation>Save %1</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+2"/>
+        <source>Saqlash</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Sertifikat</source>
         <translation>Certificate</translation>
     </message>
@@ -301,7 +307,7 @@
 <context>
     <name>CertificateDetailState</name>
     <message>
-        <location filename="../src/features/certificates/CertificateDetailState.cpp" line="+53"/>
+        <location filename="../src/features/certificates/CertificateDetailState.cpp" line="+54"/>
         <source>Sertifikat</source>
         <translation>Certificate</translation>
     </message>
@@ -449,7 +455,7 @@
 <context>
     <name>ContestsPage</name>
     <message>
-        <location filename="../src/features/contests/ContestsPage.qml" line="+83"/>
+        <location filename="../src/features/contests/ContestsPage.qml" line="+86"/>
         <source>Yig&apos;ish</source>
         <comment>collapse the description</comment>
         <translation>Show less</translation>
@@ -708,7 +714,7 @@
 <context>
     <name>DashboardLook</name>
     <message>
-        <location filename="../src/features/dashboard/DashboardLook.cpp" line="+59"/>
+        <location filename="../src/features/dashboard/DashboardLook.cpp" line="+61"/>
         <source>Natija</source>
         <translation>Result</translation>
     </message>
@@ -1031,7 +1037,7 @@
 <context>
     <name>MonthDistributionGeometry</name>
     <message numerus="yes">
-        <location filename="../src/features/attendance/AttendanceChartGeometry.cpp" line="+235"/>
+        <location filename="../src/features/attendance/AttendanceChartGeometry.cpp" line="+236"/>
         <source>%n kun</source>
         <translation>
             <numerusform>%n day</numerusform>
@@ -1480,7 +1486,7 @@
     </message>
     <message>
         <location line="+11"/>
-        <location line="+212"/>
+        <location line="+216"/>
         <source>Sozlamalar</source>
         <translation>Settings</translation>
     </message>
@@ -1620,7 +1626,7 @@
         <translation>Personnel record</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+27"/>
         <source>Ma&apos;lumotnoma topilmadi</source>
         <translation>Personnel record not found</translation>
     </message>
@@ -1638,7 +1644,7 @@
 <context>
     <name>RecordPageState</name>
     <message>
-        <location filename="../src/features/record/RecordPageState.cpp" line="+51"/>
+        <location filename="../src/features/record/RecordPageState.cpp" line="+52"/>
         <source>F.I.O.</source>
         <translation>Full name</translation>
     </message>
@@ -1890,7 +1896,7 @@
 <context>
     <name>ResultDetailPage</name>
     <message>
-        <location filename="../src/features/results/ResultDetailPage.qml" line="+231"/>
+        <location filename="../src/features/results/ResultDetailPage.qml" line="+235"/>
         <source>Natija</source>
         <translation>Result</translation>
     </message>
@@ -1918,7 +1924,7 @@
 <context>
     <name>ResultDetailPageState</name>
     <message>
-        <location filename="../src/features/results/ResultDetailPageState.cpp" line="+84"/>
+        <location filename="../src/features/results/ResultDetailPageState.cpp" line="+74"/>
         <source>Kamida 10 belgi kiriting</source>
         <translation>Enter at least 10 characters</translation>
     </message>
@@ -1931,7 +1937,7 @@
 <context>
     <name>ResultFormat</name>
     <message>
-        <location filename="../src/features/results/ResultFormat.cpp" line="+62"/>
+        <location filename="../src/features/results/ResultFormat.cpp" line="+64"/>
         <source>%1 to&apos;g&apos;ri</source>
         <translation>%1 correct</translation>
     </message>
@@ -2095,7 +2101,7 @@
 <context>
     <name>SessionsPageState</name>
     <message>
-        <location filename="../src/features/settings/SessionsPageState.cpp" line="+23"/>
+        <location filename="../src/features/settings/SessionsPageState.cpp" line="+29"/>
         <source>&quot;%1&quot; qurilmasidan chiqasizmi?</source>
         <translation>Sign out of &quot;%1&quot;?</translation>
     </message>
@@ -2242,7 +2248,7 @@
         <translation>Try again</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+89"/>
         <source>Xabar yozing…</source>
         <translation>Write a message…</translation>
     </message>
@@ -2435,7 +2441,8 @@
 <context>
     <name>WeeklyHoursChart</name>
     <message>
-        <location filename="../src/features/attendance/WeeklyHoursChart.qml" line="+61"/>
+        <location filename="../src/features/attendance/WeeklyHoursChart.qml" line="+63"/>
+        <location line="+38"/>
         <source>Ishlangan soat</source>
         <translation>Hours worked</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>AiAssistantPage</name>
     <message>
-        <location filename="../src/features/ai/AiAssistantPage.qml" line="+55"/>
+        <location filename="../src/features/ai/AiAssistantPage.qml" line="+59"/>
         <source>yozmoqda…</source>
         <extracomment>the assistant is typing an answer</extracomment>
         <translation>печатает…</translation>
@@ -15,7 +15,7 @@
         <translation>AI-ассистент</translation>
     </message>
     <message>
-        <location line="+127"/>
+        <location line="+118"/>
         <source>Savolingizni yozing…</source>
         <translation>Напишите ваш вопрос…</translation>
     </message>
@@ -43,7 +43,7 @@
         <translation>Как улучшить мой результат?</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+22"/>
         <source>yozmoqda…</source>
         <translation>печатает…</translation>
     </message>
@@ -148,7 +148,7 @@
 <context>
     <name>AttendanceLook</name>
     <message>
-        <location filename="../src/features/attendance/AttendanceLook.cpp" line="+34"/>
+        <location filename="../src/features/attendance/AttendanceLook.cpp" line="+35"/>
         <source>%1 · %2 soat</source>
         <translation>%1 · %2 ч</translation>
     </message>
@@ -258,27 +258,33 @@
 <context>
     <name>CertificateDetailPage</name>
     <message>
-        <location filename="../src/features/certificates/CertificateDetailPage.qml" line="+52"/>
+        <location filename="../src/features/certificates/CertificateDetailPage.qml" line="+53"/>
         <source>Fayl allaqachon bor</source>
         <translation>Файл уже существует</translation>
     </message>
     <message>
         <location line="+19"/>
+        <location line="+28"/>
         <source>Bekor qilish</source>
         <translation>Отмена</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="-20"/>
         <source>Almashtirish</source>
         <translation>Заменить</translation>
     </message>
     <message>
-        <location line="+15"/>
-        <source>Sertifikatni saqlash</source>
-        <translation>Сохранение сертификата</translation>
+        <location line="+17"/>
+        <source>%1 faylini saqlash</source>
+        <translation>Сохранение файла %1</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+2"/>
+        <source>Saqlash</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Sertifikat</source>
         <translation>Сертификат</translation>
     </message>
@@ -301,7 +307,7 @@
 <context>
     <name>CertificateDetailState</name>
     <message>
-        <location filename="../src/features/certificates/CertificateDetailState.cpp" line="+53"/>
+        <location filename="../src/features/certificates/CertificateDetailState.cpp" line="+54"/>
         <source>Sertifikat</source>
         <translation>Сертификат</translation>
     </message>
@@ -449,7 +455,7 @@
 <context>
     <name>ContestsPage</name>
     <message>
-        <location filename="../src/features/contests/ContestsPage.qml" line="+83"/>
+        <location filename="../src/features/contests/ContestsPage.qml" line="+86"/>
         <source>Yig&apos;ish</source>
         <comment>collapse the description</comment>
         <translation>Свернуть</translation>
@@ -709,7 +715,7 @@
 <context>
     <name>DashboardLook</name>
     <message>
-        <location filename="../src/features/dashboard/DashboardLook.cpp" line="+59"/>
+        <location filename="../src/features/dashboard/DashboardLook.cpp" line="+61"/>
         <source>Natija</source>
         <translation>Результат</translation>
     </message>
@@ -1032,7 +1038,7 @@
 <context>
     <name>MonthDistributionGeometry</name>
     <message numerus="yes">
-        <location filename="../src/features/attendance/AttendanceChartGeometry.cpp" line="+235"/>
+        <location filename="../src/features/attendance/AttendanceChartGeometry.cpp" line="+236"/>
         <source>%n kun</source>
         <translation>
             <numerusform>%n день</numerusform>
@@ -1482,7 +1488,7 @@
     </message>
     <message>
         <location line="+11"/>
-        <location line="+212"/>
+        <location line="+216"/>
         <source>Sozlamalar</source>
         <translation>Настройки</translation>
     </message>
@@ -1622,7 +1628,7 @@
         <translation>Личный листок</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+27"/>
         <source>Ma&apos;lumotnoma topilmadi</source>
         <translation>Личный листок не найден</translation>
     </message>
@@ -1640,7 +1646,7 @@
 <context>
     <name>RecordPageState</name>
     <message>
-        <location filename="../src/features/record/RecordPageState.cpp" line="+51"/>
+        <location filename="../src/features/record/RecordPageState.cpp" line="+52"/>
         <source>F.I.O.</source>
         <translation>Ф.И.О.</translation>
     </message>
@@ -1892,7 +1898,7 @@
 <context>
     <name>ResultDetailPage</name>
     <message>
-        <location filename="../src/features/results/ResultDetailPage.qml" line="+231"/>
+        <location filename="../src/features/results/ResultDetailPage.qml" line="+235"/>
         <source>Natija</source>
         <translation>Результат</translation>
     </message>
@@ -1920,7 +1926,7 @@
 <context>
     <name>ResultDetailPageState</name>
     <message>
-        <location filename="../src/features/results/ResultDetailPageState.cpp" line="+84"/>
+        <location filename="../src/features/results/ResultDetailPageState.cpp" line="+74"/>
         <source>Kamida 10 belgi kiriting</source>
         <translation>Введите не менее 10 символов</translation>
     </message>
@@ -1933,7 +1939,7 @@
 <context>
     <name>ResultFormat</name>
     <message>
-        <location filename="../src/features/results/ResultFormat.cpp" line="+62"/>
+        <location filename="../src/features/results/ResultFormat.cpp" line="+64"/>
         <source>%1 to&apos;g&apos;ri</source>
         <translation>%1 верно</translation>
     </message>
@@ -2097,7 +2103,7 @@
 <context>
     <name>SessionsPageState</name>
     <message>
-        <location filename="../src/features/settings/SessionsPageState.cpp" line="+23"/>
+        <location filename="../src/features/settings/SessionsPageState.cpp" line="+29"/>
         <source>&quot;%1&quot; qurilmasidan chiqasizmi?</source>
         <translation>Выйти на устройстве «%1»?</translation>
     </message>
@@ -2244,7 +2250,7 @@
         <translation>Повторить</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+89"/>
         <source>Xabar yozing…</source>
         <translation>Напишите сообщение…</translation>
     </message>
@@ -2440,7 +2446,8 @@
 <context>
     <name>WeeklyHoursChart</name>
     <message>
-        <location filename="../src/features/attendance/WeeklyHoursChart.qml" line="+61"/>
+        <location filename="../src/features/attendance/WeeklyHoursChart.qml" line="+63"/>
+        <location line="+38"/>
         <source>Ishlangan soat</source>
         <translation>Отработанные часы</translation>
     </message>
