@@ -76,7 +76,7 @@
     <message>
         <location filename="../src/data/api/ApiException.cpp" line="+40"/>
         <source>Avtorizatsiya talab qilinadi.</source>
-        <translation>Sign-in required.</translation>
+        <translation>Please sign in.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -91,7 +91,7 @@
     <message>
         <location line="+1"/>
         <source>Takroriy amal.</source>
-        <translation>Duplicate action.</translation>
+        <translation>This has already been done.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -101,7 +101,7 @@
     <message>
         <location line="+1"/>
         <source>Ma&apos;lumotlar noto&apos;g&apos;ri.</source>
-        <translation>Invalid data.</translation>
+        <translation>Some of the data is not valid.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -129,7 +129,7 @@
     <message>
         <location filename="../src/data/repositories/ApiRepositoryAttendance.cpp" line="+27"/>
         <source>Face ID ni ro&apos;yxatga olish uchun kamera orqali yuz skaneri kerak (128 o&apos;lchovli iz + kadr). Bu mobil ilovada mavjud.</source>
-        <translation>Registering Face ID needs a face scan with a camera (128-dimension print + frame). This is available in the mobile app.</translation>
+        <translation>Registering Face ID needs a face scan with a camera. You can do this in the mobile app.</translation>
     </message>
 </context>
 <context>
@@ -158,7 +158,7 @@
     <message>
         <location filename="../src/features/attendance/AttendancePage.qml" line="+56"/>
         <source>Face ID faol</source>
-        <translation>Face ID on</translation>
+        <translation>Face ID is on</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -169,13 +169,13 @@
         <location line="+148"/>
         <source>Kirish</source>
         <comment>time of the check-in</comment>
-        <translation>Check in</translation>
+        <translation>Check-in</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Chiqish</source>
         <comment>time of the check-out</comment>
-        <translation>Check out</translation>
+        <translation>Check-out</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -372,7 +372,7 @@
     <message>
         <location line="+1"/>
         <source>Testdan muvaffaqiyatli o&apos;tganingizdan so&apos;ng beriladi.</source>
-        <translation>Issued once you pass a test.</translation>
+        <translation>You get one when you pass a test.</translation>
     </message>
 </context>
 <context>
@@ -470,7 +470,7 @@
         <location line="+26"/>
         <source>Boshlanishi: %1</source>
         <extracomment>%1 is the contest&apos;s start as the server sends it</extracomment>
-        <translation>Starts: %1</translation>
+        <translation>Starts %1</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -761,7 +761,7 @@
     <message>
         <location line="+6"/>
         <source>Reyting</source>
-        <translation>Rating</translation>
+        <translation>Rank</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -802,7 +802,7 @@
     <message>
         <location filename="../src/core/widgets/ErrorView.qml" line="+34"/>
         <source>Ma&apos;lumotni yuklab bo&apos;lmadi</source>
-        <translation>Couldn&apos;t load the data</translation>
+        <translation>Could not load the data</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -963,7 +963,7 @@
     <message>
         <location line="+1"/>
         <source>OneID oynasida kirgach, qaytgan kodni shu yerga joylang.</source>
-        <translation>Sign in in the OneID window, then paste the code you get here.</translation>
+        <translation>Sign in through the OneID window, then paste the code it gives you here.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1013,7 +1013,7 @@
     <message>
         <location line="+5"/>
         <source>Kirishda xatolik yuz berdi.</source>
-        <translation>Could not sign in.</translation>
+        <translation>Could not sign you in.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1056,7 +1056,7 @@
         <location line="+9"/>
         <source>Hammasini o&apos;qilgan</source>
         <extracomment>action: mark every notification as read</extracomment>
-        <translation>Mark all read</translation>
+        <translation>Mark all as read</translation>
     </message>
     <message>
         <location line="+25"/>
@@ -1289,7 +1289,7 @@
     <message>
         <location line="+1"/>
         <source>AI yangi matn qaytarmadi</source>
-        <translation>AI returned no new text</translation>
+        <translation>The AI suggested no new text</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1833,7 +1833,7 @@
     <message>
         <location line="+28"/>
         <source>Emailga kelgan tiklash kodini (token) va yangi parolni kiriting.</source>
-        <translation>Enter the reset code (token) from the e-mail and your new password.</translation>
+        <translation>Enter the reset code from the e-mail and your new password.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1843,7 +1843,7 @@
     <message>
         <location line="+10"/>
         <source>Tiklash kodi (token)</source>
-        <translation>Reset code (token)</translation>
+        <translation>Reset code</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1872,7 +1872,7 @@
     <message>
         <location line="+5"/>
         <source>Parol tiklandi. Endi kiring.</source>
-        <translation>Password reset. Now sign in.</translation>
+        <translation>Your password has been reset. Sign in with the new one.</translation>
     </message>
 </context>
 <context>
@@ -1903,7 +1903,7 @@
     <message>
         <location line="+103"/>
         <source>Kompetensiyalar bo&apos;yicha</source>
-        <translation>By competence</translation>
+        <translation>Scores by competence</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -1918,7 +1918,7 @@
     <message>
         <location line="+13"/>
         <source>Natijaga e&apos;tiroz bildirish</source>
-        <translation>Raise an objection</translation>
+        <translation>Appeal the result</translation>
     </message>
 </context>
 <context>
@@ -1931,7 +1931,7 @@
     <message>
         <location line="+5"/>
         <source>E&apos;tirozingiz yuborildi</source>
-        <translation>Your objection was sent</translation>
+        <translation>Your appeal has been filed</translation>
     </message>
 </context>
 <context>
@@ -1944,7 +1944,7 @@
     <message>
         <location line="+45"/>
         <source>E&apos;tiroz yuborilgan — holat: %1</source>
-        <translation>Objection sent — status: %1</translation>
+        <translation>Appeal filed — status: %1</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1959,7 +1959,7 @@
     <message>
         <location line="+19"/>
         <source>Nomzodlardan yuqori</source>
-        <translation>Above other candidates</translation>
+        <translation>Ahead of candidates</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2012,12 +2012,12 @@
     <message>
         <location filename="../src/features/results/ResultObjectionDialog.qml" line="+20"/>
         <source>Natijaga e&apos;tiroz</source>
-        <translation>Objection to the result</translation>
+        <translation>Appeal against the result</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>E&apos;tirozingiz sababini yozing (kamida 10 belgi)…</source>
-        <translation>Describe the reason for your objection (at least 10 characters)…</translation>
+        <translation>Say why you are appealing (at least 10 characters)…</translation>
     </message>
     <message>
         <location line="+42"/>
@@ -2053,7 +2053,7 @@
     <message>
         <location filename="../src/app/SessionEnd.cpp" line="+44"/>
         <source>Sessiya yaroqsiz yoki tugagan. Qaytadan kiring.</source>
-        <translation>The session is invalid or has ended. Please sign in again.</translation>
+        <translation>Your session is no longer valid. Please sign in again.</translation>
     </message>
 </context>
 <context>
@@ -2068,22 +2068,22 @@
         <location line="+13"/>
         <source>Qurilmadan chiqarish: %1</source>
         <extracomment>%1 is the device&apos;s name</extracomment>
-        <translation>Sign out of device: %1</translation>
+        <translation>End session: %1</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Kirilgan qurilmalar</source>
-        <translation>Signed-in devices</translation>
+        <translation>Active sessions</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Qurilmalar yo&apos;q</source>
-        <translation>No devices</translation>
+        <translation>No active sessions</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>Qurilmadan chiqarish</source>
-        <translation>Sign out of device</translation>
+        <translation>End session</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -2095,7 +2095,7 @@
         <location line="+12"/>
         <source>Chiqarish</source>
         <extracomment>confirms signing the chosen device out</extracomment>
-        <translation>Sign out</translation>
+        <translation>End session</translation>
     </message>
 </context>
 <context>
@@ -2103,7 +2103,7 @@
     <message>
         <location filename="../src/features/settings/SessionsPageState.cpp" line="+29"/>
         <source>&quot;%1&quot; qurilmasidan chiqasizmi?</source>
-        <translation>Sign out of &quot;%1&quot;?</translation>
+        <translation>End the session on &quot;%1&quot;?</translation>
     </message>
 </context>
 <context>
@@ -2146,7 +2146,7 @@
     <message>
         <location line="+7"/>
         <source>Kirilgan qurilmalar</source>
-        <translation>Signed-in devices</translation>
+        <translation>Active sessions</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -2258,7 +2258,7 @@
     <message>
         <location filename="../src/features/contests/TestRunnerState.cpp" line="+62"/>
         <source>Savol %1 / %2</source>
-        <translation>Question %1 / %2</translation>
+        <translation>Question %1 of %2</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2333,7 +2333,7 @@
     <message>
         <location line="+8"/>
         <source>Video yozib javob bering. (Kamera integratsiyasi backend ulangach qo&apos;shiladi)</source>
-        <translation>Record your answer on video. (Camera recording comes once the server side is connected)</translation>
+        <translation>This question is answered on video. Camera recording is not available in this version of the app yet.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -2343,7 +2343,7 @@
     <message>
         <location line="+4"/>
         <source>Video yozish — demo</source>
-        <translation>Video recording — demo</translation>
+        <translation>Video recording is not available yet</translation>
     </message>
     <message>
         <location line="+42"/>
@@ -2365,7 +2365,7 @@
     <message>
         <location line="-144"/>
         <source>Kamera nazorati faol</source>
-        <translation>Camera monitoring on</translation>
+        <translation>Camera monitoring is on</translation>
     </message>
     <message>
         <location line="+84"/>

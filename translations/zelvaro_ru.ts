@@ -76,7 +76,7 @@
     <message>
         <location filename="../src/data/api/ApiException.cpp" line="+40"/>
         <source>Avtorizatsiya talab qilinadi.</source>
-        <translation>Требуется авторизация.</translation>
+        <translation>Требуется вход в систему.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -91,7 +91,7 @@
     <message>
         <location line="+1"/>
         <source>Takroriy amal.</source>
-        <translation>Повторное действие.</translation>
+        <translation>Это действие уже выполнено.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -101,7 +101,7 @@
     <message>
         <location line="+1"/>
         <source>Ma&apos;lumotlar noto&apos;g&apos;ri.</source>
-        <translation>Неверные данные.</translation>
+        <translation>Данные введены неверно.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -129,7 +129,7 @@
     <message>
         <location filename="../src/data/repositories/ApiRepositoryAttendance.cpp" line="+27"/>
         <source>Face ID ni ro&apos;yxatga olish uchun kamera orqali yuz skaneri kerak (128 o&apos;lchovli iz + kadr). Bu mobil ilovada mavjud.</source>
-        <translation>Для регистрации Face ID нужно сканирование лица камерой (128-мерный отпечаток + кадр). Это доступно в мобильном приложении.</translation>
+        <translation>Для регистрации Face ID нужно отсканировать лицо камерой. Это можно сделать в мобильном приложении.</translation>
     </message>
 </context>
 <context>
@@ -247,7 +247,7 @@
     <message>
         <location line="+1"/>
         <source>Yarim kun</source>
-        <translation>Полдня</translation>
+        <translation>Неполный день</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -372,7 +372,7 @@
     <message>
         <location line="+1"/>
         <source>Testdan muvaffaqiyatli o&apos;tganingizdan so&apos;ng beriladi.</source>
-        <translation>Выдаются после успешного прохождения теста.</translation>
+        <translation>Выдаются после успешной сдачи теста.</translation>
     </message>
 </context>
 <context>
@@ -476,7 +476,7 @@
         <location line="+26"/>
         <source>Kutilmoqda</source>
         <extracomment>spoken name of the spinner while the contest&apos;s request runs</extracomment>
-        <translation>Ожидание</translation>
+        <translation>Подождите</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -762,7 +762,7 @@
     <message>
         <location line="+6"/>
         <source>Reyting</source>
-        <translation>Рейтинг</translation>
+        <translation>Место</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -1058,7 +1058,7 @@
         <location line="+9"/>
         <source>Hammasini o&apos;qilgan</source>
         <extracomment>action: mark every notification as read</extracomment>
-        <translation>Прочитать все</translation>
+        <translation>Отметить все как прочитанные</translation>
     </message>
     <message>
         <location line="+25"/>
@@ -1296,7 +1296,7 @@
     <message>
         <location line="+2"/>
         <source>Siz o&apos;zgartirgan matn saqlab qolindi, AI matni qo&apos;yilmadi</source>
-        <translation>Ваш изменённый текст сохранён, текст AI не подставлен</translation>
+        <translation>Ваш изменённый текст сохранён, текст от AI не подставлен</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1835,7 +1835,7 @@
     <message>
         <location line="+28"/>
         <source>Emailga kelgan tiklash kodini (token) va yangi parolni kiriting.</source>
-        <translation>Введите код восстановления (токен) из письма и новый пароль.</translation>
+        <translation>Введите код восстановления из письма и новый пароль.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1845,7 +1845,7 @@
     <message>
         <location line="+10"/>
         <source>Tiklash kodi (token)</source>
-        <translation>Код восстановления (токен)</translation>
+        <translation>Код восстановления</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1874,7 +1874,7 @@
     <message>
         <location line="+5"/>
         <source>Parol tiklandi. Endi kiring.</source>
-        <translation>Пароль восстановлен. Теперь войдите.</translation>
+        <translation>Пароль восстановлен. Теперь войдите с новым паролем.</translation>
     </message>
 </context>
 <context>
@@ -1933,7 +1933,7 @@
     <message>
         <location line="+5"/>
         <source>E&apos;tirozingiz yuborildi</source>
-        <translation>Ваша апелляция отправлена</translation>
+        <translation>Апелляция подана</translation>
     </message>
 </context>
 <context>
@@ -1946,7 +1946,7 @@
     <message>
         <location line="+45"/>
         <source>E&apos;tiroz yuborilgan — holat: %1</source>
-        <translation>Апелляция отправлена — статус: %1</translation>
+        <translation>Апелляция подана — статус: %1</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1961,7 +1961,7 @@
     <message>
         <location line="+19"/>
         <source>Nomzodlardan yuqori</source>
-        <translation>Выше других кандидатов</translation>
+        <translation>Опережаете кандидатов</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1986,7 +1986,7 @@
     <message>
         <location line="+1"/>
         <source>Kamera buzilishi</source>
-        <translation>Нарушения по камере</translation>
+        <translation>Нарушения при съёмке</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -2064,28 +2064,28 @@
         <location filename="../src/features/settings/SessionsPage.qml" line="+64"/>
         <source>Joriy</source>
         <extracomment>badge of the device this app runs on</extracomment>
-        <translation>Текущее</translation>
+        <translation>Текущий</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Qurilmadan chiqarish: %1</source>
         <extracomment>%1 is the device&apos;s name</extracomment>
-        <translation>Выйти на устройстве: %1</translation>
+        <translation>Завершить сеанс: %1</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Kirilgan qurilmalar</source>
-        <translation>Устройства с входом</translation>
+        <translation>Активные сеансы</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Qurilmalar yo&apos;q</source>
-        <translation>Устройств нет</translation>
+        <translation>Активных сеансов нет</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>Qurilmadan chiqarish</source>
-        <translation>Выйти на устройстве</translation>
+        <translation>Завершить сеанс</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -2097,7 +2097,7 @@
         <location line="+12"/>
         <source>Chiqarish</source>
         <extracomment>confirms signing the chosen device out</extracomment>
-        <translation>Выйти</translation>
+        <translation>Завершить</translation>
     </message>
 </context>
 <context>
@@ -2105,7 +2105,7 @@
     <message>
         <location filename="../src/features/settings/SessionsPageState.cpp" line="+29"/>
         <source>&quot;%1&quot; qurilmasidan chiqasizmi?</source>
-        <translation>Выйти на устройстве «%1»?</translation>
+        <translation>Завершить сеанс на устройстве «%1»?</translation>
     </message>
 </context>
 <context>
@@ -2148,7 +2148,7 @@
     <message>
         <location line="+7"/>
         <source>Kirilgan qurilmalar</source>
-        <translation>Устройства с входом</translation>
+        <translation>Активные сеансы</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -2260,7 +2260,7 @@
     <message>
         <location filename="../src/features/contests/TestRunnerState.cpp" line="+62"/>
         <source>Savol %1 / %2</source>
-        <translation>Вопрос %1 / %2</translation>
+        <translation>Вопрос %1 из %2</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2338,7 +2338,7 @@
     <message>
         <location line="+8"/>
         <source>Video yozib javob bering. (Kamera integratsiyasi backend ulangach qo&apos;shiladi)</source>
-        <translation>Запишите ответ на видео. (Запись с камеры появится после подключения сервера)</translation>
+        <translation>Ответ на этот вопрос записывается на видео. В этой версии приложения запись с камеры пока недоступна.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -2348,7 +2348,7 @@
     <message>
         <location line="+4"/>
         <source>Video yozish — demo</source>
-        <translation>Запись видео — демо</translation>
+        <translation>Запись видео пока недоступна</translation>
     </message>
     <message>
         <location line="+42"/>
@@ -2370,7 +2370,7 @@
     <message>
         <location line="-144"/>
         <source>Kamera nazorati faol</source>
-        <translation>Идёт контроль по камере</translation>
+        <translation>Идёт наблюдение через камеру</translation>
     </message>
     <message>
         <location line="+84"/>
