@@ -147,3 +147,29 @@ TEST_CASE("languages", textsComposedOnceAreShownInTheReadersLanguage)
     ru.token = "not-a-token";
     CHECK_EQ(ru.get("/attendance").str("message"), std::string("Сеанс недействителен или истёк. Войдите снова."));
 }
+
+TEST_CASE("languages", theAssistantAnswersInTheQuestionsLanguage)
+{
+    // The client's suggested questions in each language.
+    struct Row {
+        const char *language;
+        const char *question;
+        const char *expect;
+    };
+    const Row rows[] = {
+        {"ru", "Как подать заявку на конкурс?", "«Подать заявку»"},
+        {"ru", "Как подготовиться к тесту?", "тренировочные тесты"},
+        {"en", "How can I improve my result?", "AI analysis and development plan"},
+        {"en", "Where is the canteen?", "You asked: \"Where is the canteen?\""},
+    };
+    TestServer server;
+    for (const auto &row : rows) {
+        Api api(server);
+        api.language = row.language;
+        api.signIn("demo");
+        bj::object body;
+        body["message"] = row.question;
+        const Reply r = api.post("/ai/chat", body);
+        CHECK(r.str("reply").find(row.expect) != std::string::npos);
+    }
+}
