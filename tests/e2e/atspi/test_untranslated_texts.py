@@ -33,14 +33,28 @@ TABS = {
     "en": ["Home", "Attendance", "Contests", "Certificates", "Profile"],
 }
 TAB_SCREENS = ["dashboard", "attendance", "contests", "certificates", "profile"]
-# Screens a line of the profile opens, by that line's name.
-FROM_PROFILE = [
-    ("record", {"uz": "Ma'lumotnoma (obyektivka)", "ru": "Личный листок (объективка)",
-                "en": "Personnel record"}),
-    ("results", {"uz": "Natijalarim", "ru": "Мои результаты", "en": "My results"}),
-    ("support", {"uz": "Qo'llab-quvvatlash", "ru": "Поддержка", "en": "Support"}),
-    ("assistant", {"uz": "AI yordamchi", "ru": "AI-ассистент", "en": "AI assistant"}),
-    ("settings", {"uz": "Sozlamalar", "ru": "Настройки", "en": "Settings"}),
+SETTINGS = {"uz": "Sozlamalar", "ru": "Настройки", "en": "Settings"}
+# Screens reached from a tab (by its index) through controls named so, pressed
+# in turn; what the last one shows is collected (once a text appears, when
+# one is given), then as many steps back.
+JOURNEYS = [
+    ("notifications", 0, [{"uz": "Bildirishnomalar", "ru": "Уведомления", "en": "Notifications"}], None),
+    ("attendance-history", 1, [{"uz": "Davomat tarixi", "ru": "История посещаемости",
+                                "en": "Attendance history"}], None),
+    ("cv", 4, [{"uz": "CV — profilni tahrirlash", "ru": "CV — редактирование профиля",
+                "en": "CV — edit profile"}], None),
+    ("record", 4, [{"uz": "Ma'lumotnoma (obyektivka)", "ru": "Личный листок (объективка)",
+                    "en": "Personnel record"}], None),
+    ("results", 4, [{"uz": "Natijalarim", "ru": "Мои результаты", "en": "My results"}], None),
+    ("support", 4, [{"uz": "Qo'llab-quvvatlash", "ru": "Поддержка", "en": "Support"}], None),
+    # The assistant answers one of its suggested questions.
+    ("assistant", 4, [{"uz": "AI yordamchi", "ru": "AI-ассистент", "en": "AI assistant"},
+                      {"uz": "Tanlovga qanday ariza beraman?", "ru": "Как подать заявку на конкурс?",
+                       "en": "How do I apply for a contest?"}],
+     {"uz": "kadrlar bo'limi", "ru": "отдел кадров", "en": "HR department"}),
+    ("settings", 4, [SETTINGS], None),
+    ("sessions", 4, [SETTINGS, {"uz": "Kirilgan qurilmalar", "ru": "Активные сеансы",
+                                "en": "Active sessions"}], None),
 ]
 
 SIGN_OUT = {"uz": "Chiqish", "ru": "Выйти", "en": "Sign out"}
@@ -55,6 +69,8 @@ ALLOWED = {
     "OK": "the same word in all three languages",
     "Tizim": "the sender name of the seed's system messages in the support chat",
     "zelvaro": "the window's name, the program's own",
+    "Zelvaro mobil": "the name this client gives its device when it signs in, a value of the "
+                     "sign-in request that the sessions list shows as the server keeps it",
 }
 ALLOWED_PATTERNS = [
     (re.compile(r"^#\d+$"), "a rank"),
@@ -128,10 +144,10 @@ def press_named(app, name):
     found = []
 
     def shown():
-        found[:] = [n for n in app.find_all("push button", name) if "Press" in n.actions()]
+        found[:] = [n for n in app.find_all(None, name) if "Press" in n.actions()]
         return found
     app.wait_until(shown, f"a control named {name!r}")
-    found[0].press()
+    found[-1].press()
 
 
 def back(app):
@@ -158,12 +174,16 @@ def visit(language, origin):
             app.press("page tab", tab)
             seen[screen] = settled_texts(app)
             shoot(language, screen)
-        for screen, names in FROM_PROFILE:
-            app.press("page tab", TABS[language][4])
-            press_named(app, names[language])
+        for screen, tab, steps, expect in JOURNEYS:
+            app.press("page tab", TABS[language][tab])
+            for step in steps:
+                press_named(app, step[language])
+            if expect:
+                app.wait_text(expect[language], 20)
             seen[screen] = settled_texts(app)
             shoot(language, screen)
-            back(app)
+            for _ in steps:
+                back(app)
         # Signed out, the next language starts at the login screen.
         app.press("page tab", TABS[language][4])
         app.wheel(10)
