@@ -63,7 +63,7 @@ void login(Store &store, const httplib::Request &req, httplib::Response &res)
     const auto loginText = textMember(*body, "login");
     const auto password = textMember(*body, "password");
     if (!loginText || trimmed(*loginText).empty())
-        errors.add("login", say("Login yoki email kiritilishi shart.", "Введите логин или e-mail.", "Enter your login or e-mail."));
+        errors.add("login", say("Login yoki email kiritilishi shart.", "Введите логин или e-mail.", "Enter your username or e-mail."));
     if (!password || password->empty())
         errors.add("password", say("Parol kiritilishi shart.", "Введите пароль.", "Enter your password."));
     if (!errors.empty())
@@ -73,7 +73,7 @@ void login(Store &store, const httplib::Request &req, httplib::Response &res)
     // Same answer for an unknown login and a wrong password.
     if (!user || !checkPassword(user->password, *password)) {
         FieldErrors wrong;
-        wrong.add("login", say("Login yoki parol noto'g'ri.", "Неверный логин или пароль.", "Wrong login or password."));
+        wrong.add("login", say("Login yoki parol noto'g'ri.", "Неверный логин или пароль.", "Wrong username or password."));
         return wrong.send(res);
     }
     answerSignIn(store, *user, *body, res);

@@ -83,7 +83,7 @@ TEST_CASE("languages", everyScreenTextFollowsTheRequest)
          "Неверный логин или пароль."},
         {"en-US", "en", "Present", "15 December 2026", "Tuesday", "Accepting applications", "Excellent",
          "under review", "assessed", "Party membership", "21 November 1994", "Nationality: Kazakh",
-         "Wrong login or password."},
+         "Wrong username or password."},
         {"de", "uz", "Keldi", "15-dekabr, 2026", "Seshanba", "Ariza qabul qilinmoqda", "A'lo",
          "ko'rib chiqilmoqda", "baholandi", "Partiyaviyligi", "21-noyabr, 1994", "Millati: qozoq",
          "Login yoki parol noto'g'ri."},
