@@ -845,7 +845,7 @@
     <message>
         <location line="+70"/>
         <source>Kamera skaneri kerak</source>
-        <translation>Face scanner required</translation>
+        <translation>A camera scan is needed</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2273,17 +2273,17 @@
     <message>
         <location line="+28"/>
         <source>Javoblar yuborilmoqda…</source>
-        <translation>Sending answers…</translation>
+        <translation>Sending your answers…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Natija hisoblanmoqda…</source>
-        <translation>Calculating the result…</translation>
+        <translation>Calculating your result…</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Yuborilishi kutilayotgan javoblar: %1</source>
-        <translation>Answers waiting to be sent: %1</translation>
+        <translation>Answers not sent yet: %1</translation>
     </message>
     <message>
         <location line="+3"/>

@@ -846,7 +846,7 @@
     <message>
         <location line="+70"/>
         <source>Kamera skaneri kerak</source>
-        <translation>Требуется сканер лица</translation>
+        <translation>Нужно сканирование камерой</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2275,17 +2275,17 @@
     <message>
         <location line="+28"/>
         <source>Javoblar yuborilmoqda…</source>
-        <translation>Ответы отправляются…</translation>
+        <translation>Отправка ответов…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Natija hisoblanmoqda…</source>
-        <translation>Результат подсчитывается…</translation>
+        <translation>Подсчёт результата…</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Yuborilishi kutilayotgan javoblar: %1</source>
-        <translation>Ответов ожидает отправки: %1</translation>
+        <translation>Ещё не отправлено ответов: %1</translation>
     </message>
     <message>
         <location line="+3"/>
