@@ -4,7 +4,7 @@
 <context>
     <name>AiAssistantPage</name>
     <message>
-        <location filename="../src/features/ai/AiAssistantPage.qml" line="+55"/>
+        <location filename="../src/features/ai/AiAssistantPage.qml" line="+59"/>
         <source>yozmoqda…</source>
         <extracomment>the assistant is typing an answer</extracomment>
         <translation>typing…</translation>
@@ -15,7 +15,7 @@
         <translation>AI assistant</translation>
     </message>
     <message>
-        <location line="+127"/>
+        <location line="+118"/>
         <source>Savolingizni yozing…</source>
         <translation>Type your question…</translation>
     </message>
@@ -43,7 +43,7 @@
         <translation>How can I improve my result?</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+22"/>
         <source>yozmoqda…</source>
         <translation>typing…</translation>
     </message>
@@ -76,7 +76,7 @@
     <message>
         <location filename="../src/data/api/ApiException.cpp" line="+40"/>
         <source>Avtorizatsiya talab qilinadi.</source>
-        <translation>Sign-in required.</translation>
+        <translation>Please sign in.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -91,7 +91,7 @@
     <message>
         <location line="+1"/>
         <source>Takroriy amal.</source>
-        <translation>Duplicate action.</translation>
+        <translation>This has already been done.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -101,7 +101,7 @@
     <message>
         <location line="+1"/>
         <source>Ma&apos;lumotlar noto&apos;g&apos;ri.</source>
-        <translation>Invalid data.</translation>
+        <translation>Some of the data is not valid.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -129,7 +129,7 @@
     <message>
         <location filename="../src/data/repositories/ApiRepositoryAttendance.cpp" line="+27"/>
         <source>Face ID ni ro&apos;yxatga olish uchun kamera orqali yuz skaneri kerak (128 o&apos;lchovli iz + kadr). Bu mobil ilovada mavjud.</source>
-        <translation>Registering Face ID needs a face scan with a camera (128-dimension print + frame). This is available in the mobile app.</translation>
+        <translation>Registering Face ID needs a face scan with a camera. You can do this in the mobile app.</translation>
     </message>
 </context>
 <context>
@@ -148,7 +148,7 @@
 <context>
     <name>AttendanceLook</name>
     <message>
-        <location filename="../src/features/attendance/AttendanceLook.cpp" line="+34"/>
+        <location filename="../src/features/attendance/AttendanceLook.cpp" line="+35"/>
         <source>%1 · %2 soat</source>
         <translation>%1 · %2 h</translation>
     </message>
@@ -158,7 +158,7 @@
     <message>
         <location filename="../src/features/attendance/AttendancePage.qml" line="+56"/>
         <source>Face ID faol</source>
-        <translation>Face ID on</translation>
+        <translation>Face ID is on</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -169,13 +169,13 @@
         <location line="+148"/>
         <source>Kirish</source>
         <comment>time of the check-in</comment>
-        <translation>Check in</translation>
+        <translation>Check-in</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Chiqish</source>
         <comment>time of the check-out</comment>
-        <translation>Check out</translation>
+        <translation>Check-out</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -258,27 +258,33 @@
 <context>
     <name>CertificateDetailPage</name>
     <message>
-        <location filename="../src/features/certificates/CertificateDetailPage.qml" line="+52"/>
+        <location filename="../src/features/certificates/CertificateDetailPage.qml" line="+53"/>
         <source>Fayl allaqachon bor</source>
         <translation>File already exists</translation>
     </message>
     <message>
         <location line="+19"/>
+        <location line="+28"/>
         <source>Bekor qilish</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="-20"/>
         <source>Almashtirish</source>
         <translation>Replace</translation>
     </message>
     <message>
-        <location line="+15"/>
-        <source>Sertifikatni saqlash</source>
-        <translation>Save certificate</translation>
+        <location line="+17"/>
+        <source>%1 faylini saqlash</source>
+        <translation>Save %1</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+2"/>
+        <source>Saqlash</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Sertifikat</source>
         <translation>Certificate</translation>
     </message>
@@ -301,7 +307,7 @@
 <context>
     <name>CertificateDetailState</name>
     <message>
-        <location filename="../src/features/certificates/CertificateDetailState.cpp" line="+53"/>
+        <location filename="../src/features/certificates/CertificateDetailState.cpp" line="+54"/>
         <source>Sertifikat</source>
         <translation>Certificate</translation>
     </message>
@@ -366,7 +372,7 @@
     <message>
         <location line="+1"/>
         <source>Testdan muvaffaqiyatli o&apos;tganingizdan so&apos;ng beriladi.</source>
-        <translation>Issued once you pass a test.</translation>
+        <translation>You get one when you pass a test.</translation>
     </message>
 </context>
 <context>
@@ -449,7 +455,7 @@
 <context>
     <name>ContestsPage</name>
     <message>
-        <location filename="../src/features/contests/ContestsPage.qml" line="+83"/>
+        <location filename="../src/features/contests/ContestsPage.qml" line="+86"/>
         <source>Yig&apos;ish</source>
         <comment>collapse the description</comment>
         <translation>Show less</translation>
@@ -464,7 +470,7 @@
         <location line="+26"/>
         <source>Boshlanishi: %1</source>
         <extracomment>%1 is the contest&apos;s start as the server sends it</extracomment>
-        <translation>Starts: %1</translation>
+        <translation>Starts %1</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -708,7 +714,7 @@
 <context>
     <name>DashboardLook</name>
     <message>
-        <location filename="../src/features/dashboard/DashboardLook.cpp" line="+59"/>
+        <location filename="../src/features/dashboard/DashboardLook.cpp" line="+61"/>
         <source>Natija</source>
         <translation>Result</translation>
     </message>
@@ -755,7 +761,7 @@
     <message>
         <location line="+6"/>
         <source>Reyting</source>
-        <translation>Rating</translation>
+        <translation>Rank</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -796,7 +802,7 @@
     <message>
         <location filename="../src/core/widgets/ErrorView.qml" line="+34"/>
         <source>Ma&apos;lumotni yuklab bo&apos;lmadi</source>
-        <translation>Couldn&apos;t load the data</translation>
+        <translation>Could not load the data</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -839,7 +845,7 @@
     <message>
         <location line="+70"/>
         <source>Kamera skaneri kerak</source>
-        <translation>Face scanner required</translation>
+        <translation>A camera scan is needed</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -957,7 +963,7 @@
     <message>
         <location line="+1"/>
         <source>OneID oynasida kirgach, qaytgan kodni shu yerga joylang.</source>
-        <translation>Sign in in the OneID window, then paste the code you get here.</translation>
+        <translation>Sign in through the OneID window, then paste the code it gives you here.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1012,7 +1018,7 @@
     <message>
         <location line="+5"/>
         <source>Kirishda xatolik yuz berdi.</source>
-        <translation>Could not sign in.</translation>
+        <translation>Could not sign you in.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1036,7 +1042,7 @@
 <context>
     <name>MonthDistributionGeometry</name>
     <message numerus="yes">
-        <location filename="../src/features/attendance/AttendanceChartGeometry.cpp" line="+235"/>
+        <location filename="../src/features/attendance/AttendanceChartGeometry.cpp" line="+236"/>
         <source>%n kun</source>
         <translation>
             <numerusform>%n day</numerusform>
@@ -1055,7 +1061,7 @@
         <location line="+9"/>
         <source>Hammasini o&apos;qilgan</source>
         <extracomment>action: mark every notification as read</extracomment>
-        <translation>Mark all read</translation>
+        <translation>Mark all as read</translation>
     </message>
     <message>
         <location line="+25"/>
@@ -1288,7 +1294,7 @@
     <message>
         <location line="+1"/>
         <source>AI yangi matn qaytarmadi</source>
-        <translation>AI returned no new text</translation>
+        <translation>The AI suggested no new text</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1485,7 +1491,7 @@
     </message>
     <message>
         <location line="+11"/>
-        <location line="+212"/>
+        <location line="+216"/>
         <source>Sozlamalar</source>
         <translation>Settings</translation>
     </message>
@@ -1625,7 +1631,7 @@
         <translation>Personnel record</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+27"/>
         <source>Ma&apos;lumotnoma topilmadi</source>
         <translation>Personnel record not found</translation>
     </message>
@@ -1643,7 +1649,7 @@
 <context>
     <name>RecordPageState</name>
     <message>
-        <location filename="../src/features/record/RecordPageState.cpp" line="+51"/>
+        <location filename="../src/features/record/RecordPageState.cpp" line="+52"/>
         <source>F.I.O.</source>
         <translation>Full name</translation>
     </message>
@@ -1832,7 +1838,7 @@
     <message>
         <location line="+28"/>
         <source>Emailga kelgan tiklash kodini (token) va yangi parolni kiriting.</source>
-        <translation>Enter the reset code (token) from the e-mail and your new password.</translation>
+        <translation>Enter the reset code from the e-mail and your new password.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1842,7 +1848,7 @@
     <message>
         <location line="+10"/>
         <source>Tiklash kodi (token)</source>
-        <translation>Reset code (token)</translation>
+        <translation>Reset code</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1871,7 +1877,7 @@
     <message>
         <location line="+5"/>
         <source>Parol tiklandi. Endi kiring.</source>
-        <translation>Password reset. Now sign in.</translation>
+        <translation>Your password has been reset. Sign in with the new one.</translation>
     </message>
 </context>
 <context>
@@ -1895,14 +1901,14 @@
 <context>
     <name>ResultDetailPage</name>
     <message>
-        <location filename="../src/features/results/ResultDetailPage.qml" line="+231"/>
+        <location filename="../src/features/results/ResultDetailPage.qml" line="+235"/>
         <source>Natija</source>
         <translation>Result</translation>
     </message>
     <message>
         <location line="+103"/>
         <source>Kompetensiyalar bo&apos;yicha</source>
-        <translation>By competence</translation>
+        <translation>Scores by competence</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -1917,33 +1923,33 @@
     <message>
         <location line="+13"/>
         <source>Natijaga e&apos;tiroz bildirish</source>
-        <translation>Raise an objection</translation>
+        <translation>Appeal the result</translation>
     </message>
 </context>
 <context>
     <name>ResultDetailPageState</name>
     <message>
-        <location filename="../src/features/results/ResultDetailPageState.cpp" line="+84"/>
+        <location filename="../src/features/results/ResultDetailPageState.cpp" line="+74"/>
         <source>Kamida 10 belgi kiriting</source>
         <translation>Enter at least 10 characters</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>E&apos;tirozingiz yuborildi</source>
-        <translation>Your objection was sent</translation>
+        <translation>Your appeal has been filed</translation>
     </message>
 </context>
 <context>
     <name>ResultFormat</name>
     <message>
-        <location filename="../src/features/results/ResultFormat.cpp" line="+62"/>
+        <location filename="../src/features/results/ResultFormat.cpp" line="+64"/>
         <source>%1 to&apos;g&apos;ri</source>
         <translation>%1 correct</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>E&apos;tiroz yuborilgan — holat: %1</source>
-        <translation>Objection sent — status: %1</translation>
+        <translation>Appeal filed — status: %1</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1958,7 +1964,7 @@
     <message>
         <location line="+19"/>
         <source>Nomzodlardan yuqori</source>
-        <translation>Above other candidates</translation>
+        <translation>Ahead of candidates</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2011,12 +2017,12 @@
     <message>
         <location filename="../src/features/results/ResultObjectionDialog.qml" line="+20"/>
         <source>Natijaga e&apos;tiroz</source>
-        <translation>Objection to the result</translation>
+        <translation>Appeal against the result</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>E&apos;tirozingiz sababini yozing (kamida 10 belgi)…</source>
-        <translation>Describe the reason for your objection (at least 10 characters)…</translation>
+        <translation>Say why you are appealing (at least 10 characters)…</translation>
     </message>
     <message>
         <location line="+42"/>
@@ -2052,7 +2058,7 @@
     <message>
         <location filename="../src/app/SessionEnd.cpp" line="+44"/>
         <source>Sessiya yaroqsiz yoki tugagan. Qaytadan kiring.</source>
-        <translation>The session is invalid or has ended. Please sign in again.</translation>
+        <translation>Your session is no longer valid. Please sign in again.</translation>
     </message>
 </context>
 <context>
@@ -2067,22 +2073,22 @@
         <location line="+13"/>
         <source>Qurilmadan chiqarish: %1</source>
         <extracomment>%1 is the device&apos;s name</extracomment>
-        <translation>Sign out of device: %1</translation>
+        <translation>End session: %1</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Kirilgan qurilmalar</source>
-        <translation>Signed-in devices</translation>
+        <translation>Active sessions</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Qurilmalar yo&apos;q</source>
-        <translation>No devices</translation>
+        <translation>No active sessions</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>Qurilmadan chiqarish</source>
-        <translation>Sign out of device</translation>
+        <translation>End session</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -2094,15 +2100,15 @@
         <location line="+12"/>
         <source>Chiqarish</source>
         <extracomment>confirms signing the chosen device out</extracomment>
-        <translation>Sign out</translation>
+        <translation>End session</translation>
     </message>
 </context>
 <context>
     <name>SessionsPageState</name>
     <message>
-        <location filename="../src/features/settings/SessionsPageState.cpp" line="+23"/>
+        <location filename="../src/features/settings/SessionsPageState.cpp" line="+29"/>
         <source>&quot;%1&quot; qurilmasidan chiqasizmi?</source>
-        <translation>Sign out of &quot;%1&quot;?</translation>
+        <translation>End the session on &quot;%1&quot;?</translation>
     </message>
 </context>
 <context>
@@ -2145,7 +2151,7 @@
     <message>
         <location line="+7"/>
         <source>Kirilgan qurilmalar</source>
-        <translation>Signed-in devices</translation>
+        <translation>Active sessions</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -2247,7 +2253,7 @@
         <translation>Try again</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+89"/>
         <source>Xabar yozing…</source>
         <translation>Write a message…</translation>
     </message>
@@ -2257,7 +2263,7 @@
     <message>
         <location filename="../src/features/contests/TestRunnerState.cpp" line="+62"/>
         <source>Savol %1 / %2</source>
-        <translation>Question %1 / %2</translation>
+        <translation>Question %1 of %2</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2272,17 +2278,17 @@
     <message>
         <location line="+28"/>
         <source>Javoblar yuborilmoqda…</source>
-        <translation>Sending answers…</translation>
+        <translation>Sending your answers…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Natija hisoblanmoqda…</source>
-        <translation>Calculating the result…</translation>
+        <translation>Calculating your result…</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Yuborilishi kutilayotgan javoblar: %1</source>
-        <translation>Answers waiting to be sent: %1</translation>
+        <translation>Answers not sent yet: %1</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2332,7 +2338,7 @@
     <message>
         <location line="+8"/>
         <source>Video yozib javob bering. (Kamera integratsiyasi backend ulangach qo&apos;shiladi)</source>
-        <translation>Record your answer on video. (Camera recording comes once the server side is connected)</translation>
+        <translation>This question is answered on video. Camera recording is not available in this version of the app yet.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -2342,7 +2348,7 @@
     <message>
         <location line="+4"/>
         <source>Video yozish — demo</source>
-        <translation>Video recording — demo</translation>
+        <translation>Video recording is not available yet</translation>
     </message>
     <message>
         <location line="+42"/>
@@ -2364,7 +2370,7 @@
     <message>
         <location line="-144"/>
         <source>Kamera nazorati faol</source>
-        <translation>Camera monitoring on</translation>
+        <translation>Camera monitoring is on</translation>
     </message>
     <message>
         <location line="+84"/>
@@ -2440,7 +2446,8 @@
 <context>
     <name>WeeklyHoursChart</name>
     <message>
-        <location filename="../src/features/attendance/WeeklyHoursChart.qml" line="+61"/>
+        <location filename="../src/features/attendance/WeeklyHoursChart.qml" line="+63"/>
+        <location line="+38"/>
         <source>Ishlangan soat</source>
         <translation>Hours worked</translation>
     </message>

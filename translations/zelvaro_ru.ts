@@ -4,7 +4,7 @@
 <context>
     <name>AiAssistantPage</name>
     <message>
-        <location filename="../src/features/ai/AiAssistantPage.qml" line="+55"/>
+        <location filename="../src/features/ai/AiAssistantPage.qml" line="+59"/>
         <source>yozmoqda…</source>
         <extracomment>the assistant is typing an answer</extracomment>
         <translation>печатает…</translation>
@@ -15,7 +15,7 @@
         <translation>AI-ассистент</translation>
     </message>
     <message>
-        <location line="+127"/>
+        <location line="+118"/>
         <source>Savolingizni yozing…</source>
         <translation>Напишите ваш вопрос…</translation>
     </message>
@@ -43,7 +43,7 @@
         <translation>Как улучшить мой результат?</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+22"/>
         <source>yozmoqda…</source>
         <translation>печатает…</translation>
     </message>
@@ -76,7 +76,7 @@
     <message>
         <location filename="../src/data/api/ApiException.cpp" line="+40"/>
         <source>Avtorizatsiya talab qilinadi.</source>
-        <translation>Требуется авторизация.</translation>
+        <translation>Требуется вход в систему.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -91,7 +91,7 @@
     <message>
         <location line="+1"/>
         <source>Takroriy amal.</source>
-        <translation>Повторное действие.</translation>
+        <translation>Это действие уже выполнено.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -101,7 +101,7 @@
     <message>
         <location line="+1"/>
         <source>Ma&apos;lumotlar noto&apos;g&apos;ri.</source>
-        <translation>Неверные данные.</translation>
+        <translation>Данные введены неверно.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -129,7 +129,7 @@
     <message>
         <location filename="../src/data/repositories/ApiRepositoryAttendance.cpp" line="+27"/>
         <source>Face ID ni ro&apos;yxatga olish uchun kamera orqali yuz skaneri kerak (128 o&apos;lchovli iz + kadr). Bu mobil ilovada mavjud.</source>
-        <translation>Для регистрации Face ID нужно сканирование лица камерой (128-мерный отпечаток + кадр). Это доступно в мобильном приложении.</translation>
+        <translation>Для регистрации Face ID нужно отсканировать лицо камерой. Это можно сделать в мобильном приложении.</translation>
     </message>
 </context>
 <context>
@@ -148,7 +148,7 @@
 <context>
     <name>AttendanceLook</name>
     <message>
-        <location filename="../src/features/attendance/AttendanceLook.cpp" line="+34"/>
+        <location filename="../src/features/attendance/AttendanceLook.cpp" line="+35"/>
         <source>%1 · %2 soat</source>
         <translation>%1 · %2 ч</translation>
     </message>
@@ -247,7 +247,7 @@
     <message>
         <location line="+1"/>
         <source>Yarim kun</source>
-        <translation>Полдня</translation>
+        <translation>Неполный день</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -258,27 +258,33 @@
 <context>
     <name>CertificateDetailPage</name>
     <message>
-        <location filename="../src/features/certificates/CertificateDetailPage.qml" line="+52"/>
+        <location filename="../src/features/certificates/CertificateDetailPage.qml" line="+53"/>
         <source>Fayl allaqachon bor</source>
         <translation>Файл уже существует</translation>
     </message>
     <message>
         <location line="+19"/>
+        <location line="+28"/>
         <source>Bekor qilish</source>
         <translation>Отмена</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="-20"/>
         <source>Almashtirish</source>
         <translation>Заменить</translation>
     </message>
     <message>
-        <location line="+15"/>
-        <source>Sertifikatni saqlash</source>
-        <translation>Сохранение сертификата</translation>
+        <location line="+17"/>
+        <source>%1 faylini saqlash</source>
+        <translation>Сохранение файла %1</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+2"/>
+        <source>Saqlash</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Sertifikat</source>
         <translation>Сертификат</translation>
     </message>
@@ -301,7 +307,7 @@
 <context>
     <name>CertificateDetailState</name>
     <message>
-        <location filename="../src/features/certificates/CertificateDetailState.cpp" line="+53"/>
+        <location filename="../src/features/certificates/CertificateDetailState.cpp" line="+54"/>
         <source>Sertifikat</source>
         <translation>Сертификат</translation>
     </message>
@@ -366,7 +372,7 @@
     <message>
         <location line="+1"/>
         <source>Testdan muvaffaqiyatli o&apos;tganingizdan so&apos;ng beriladi.</source>
-        <translation>Выдаются после успешного прохождения теста.</translation>
+        <translation>Выдаются после успешной сдачи теста.</translation>
     </message>
 </context>
 <context>
@@ -449,7 +455,7 @@
 <context>
     <name>ContestsPage</name>
     <message>
-        <location filename="../src/features/contests/ContestsPage.qml" line="+83"/>
+        <location filename="../src/features/contests/ContestsPage.qml" line="+86"/>
         <source>Yig&apos;ish</source>
         <comment>collapse the description</comment>
         <translation>Свернуть</translation>
@@ -470,7 +476,7 @@
         <location line="+26"/>
         <source>Kutilmoqda</source>
         <extracomment>spoken name of the spinner while the contest&apos;s request runs</extracomment>
-        <translation>Ожидание</translation>
+        <translation>Подождите</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -709,7 +715,7 @@
 <context>
     <name>DashboardLook</name>
     <message>
-        <location filename="../src/features/dashboard/DashboardLook.cpp" line="+59"/>
+        <location filename="../src/features/dashboard/DashboardLook.cpp" line="+61"/>
         <source>Natija</source>
         <translation>Результат</translation>
     </message>
@@ -756,7 +762,7 @@
     <message>
         <location line="+6"/>
         <source>Reyting</source>
-        <translation>Рейтинг</translation>
+        <translation>Место</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -840,7 +846,7 @@
     <message>
         <location line="+70"/>
         <source>Kamera skaneri kerak</source>
-        <translation>Требуется сканер лица</translation>
+        <translation>Нужно сканирование камерой</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1037,7 +1043,7 @@
 <context>
     <name>MonthDistributionGeometry</name>
     <message numerus="yes">
-        <location filename="../src/features/attendance/AttendanceChartGeometry.cpp" line="+235"/>
+        <location filename="../src/features/attendance/AttendanceChartGeometry.cpp" line="+236"/>
         <source>%n kun</source>
         <translation>
             <numerusform>%n день</numerusform>
@@ -1057,7 +1063,7 @@
         <location line="+9"/>
         <source>Hammasini o&apos;qilgan</source>
         <extracomment>action: mark every notification as read</extracomment>
-        <translation>Прочитать все</translation>
+        <translation>Отметить все как прочитанные</translation>
     </message>
     <message>
         <location line="+25"/>
@@ -1295,7 +1301,7 @@
     <message>
         <location line="+2"/>
         <source>Siz o&apos;zgartirgan matn saqlab qolindi, AI matni qo&apos;yilmadi</source>
-        <translation>Ваш изменённый текст сохранён, текст AI не подставлен</translation>
+        <translation>Ваш изменённый текст сохранён, текст от AI не подставлен</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1487,7 +1493,7 @@
     </message>
     <message>
         <location line="+11"/>
-        <location line="+212"/>
+        <location line="+216"/>
         <source>Sozlamalar</source>
         <translation>Настройки</translation>
     </message>
@@ -1627,7 +1633,7 @@
         <translation>Личный листок</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+27"/>
         <source>Ma&apos;lumotnoma topilmadi</source>
         <translation>Личный листок не найден</translation>
     </message>
@@ -1645,7 +1651,7 @@
 <context>
     <name>RecordPageState</name>
     <message>
-        <location filename="../src/features/record/RecordPageState.cpp" line="+51"/>
+        <location filename="../src/features/record/RecordPageState.cpp" line="+52"/>
         <source>F.I.O.</source>
         <translation>Ф.И.О.</translation>
     </message>
@@ -1834,7 +1840,7 @@
     <message>
         <location line="+28"/>
         <source>Emailga kelgan tiklash kodini (token) va yangi parolni kiriting.</source>
-        <translation>Введите код восстановления (токен) из письма и новый пароль.</translation>
+        <translation>Введите код восстановления из письма и новый пароль.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1844,7 +1850,7 @@
     <message>
         <location line="+10"/>
         <source>Tiklash kodi (token)</source>
-        <translation>Код восстановления (токен)</translation>
+        <translation>Код восстановления</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1873,7 +1879,7 @@
     <message>
         <location line="+5"/>
         <source>Parol tiklandi. Endi kiring.</source>
-        <translation>Пароль восстановлен. Теперь войдите.</translation>
+        <translation>Пароль восстановлен. Теперь войдите с новым паролем.</translation>
     </message>
 </context>
 <context>
@@ -1897,7 +1903,7 @@
 <context>
     <name>ResultDetailPage</name>
     <message>
-        <location filename="../src/features/results/ResultDetailPage.qml" line="+231"/>
+        <location filename="../src/features/results/ResultDetailPage.qml" line="+235"/>
         <source>Natija</source>
         <translation>Результат</translation>
     </message>
@@ -1925,27 +1931,27 @@
 <context>
     <name>ResultDetailPageState</name>
     <message>
-        <location filename="../src/features/results/ResultDetailPageState.cpp" line="+84"/>
+        <location filename="../src/features/results/ResultDetailPageState.cpp" line="+74"/>
         <source>Kamida 10 belgi kiriting</source>
         <translation>Введите не менее 10 символов</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>E&apos;tirozingiz yuborildi</source>
-        <translation>Ваша апелляция отправлена</translation>
+        <translation>Апелляция подана</translation>
     </message>
 </context>
 <context>
     <name>ResultFormat</name>
     <message>
-        <location filename="../src/features/results/ResultFormat.cpp" line="+62"/>
+        <location filename="../src/features/results/ResultFormat.cpp" line="+64"/>
         <source>%1 to&apos;g&apos;ri</source>
         <translation>%1 верно</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>E&apos;tiroz yuborilgan — holat: %1</source>
-        <translation>Апелляция отправлена — статус: %1</translation>
+        <translation>Апелляция подана — статус: %1</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1960,7 +1966,7 @@
     <message>
         <location line="+19"/>
         <source>Nomzodlardan yuqori</source>
-        <translation>Выше других кандидатов</translation>
+        <translation>Опережаете кандидатов</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1985,7 +1991,7 @@
     <message>
         <location line="+1"/>
         <source>Kamera buzilishi</source>
-        <translation>Нарушения по камере</translation>
+        <translation>Нарушения при съёмке</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -2063,28 +2069,28 @@
         <location filename="../src/features/settings/SessionsPage.qml" line="+64"/>
         <source>Joriy</source>
         <extracomment>badge of the device this app runs on</extracomment>
-        <translation>Текущее</translation>
+        <translation>Текущий</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Qurilmadan chiqarish: %1</source>
         <extracomment>%1 is the device&apos;s name</extracomment>
-        <translation>Выйти на устройстве: %1</translation>
+        <translation>Завершить сеанс: %1</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Kirilgan qurilmalar</source>
-        <translation>Устройства с входом</translation>
+        <translation>Активные сеансы</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Qurilmalar yo&apos;q</source>
-        <translation>Устройств нет</translation>
+        <translation>Активных сеансов нет</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>Qurilmadan chiqarish</source>
-        <translation>Выйти на устройстве</translation>
+        <translation>Завершить сеанс</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -2096,15 +2102,15 @@
         <location line="+12"/>
         <source>Chiqarish</source>
         <extracomment>confirms signing the chosen device out</extracomment>
-        <translation>Выйти</translation>
+        <translation>Завершить</translation>
     </message>
 </context>
 <context>
     <name>SessionsPageState</name>
     <message>
-        <location filename="../src/features/settings/SessionsPageState.cpp" line="+23"/>
+        <location filename="../src/features/settings/SessionsPageState.cpp" line="+29"/>
         <source>&quot;%1&quot; qurilmasidan chiqasizmi?</source>
-        <translation>Выйти на устройстве «%1»?</translation>
+        <translation>Завершить сеанс на устройстве «%1»?</translation>
     </message>
 </context>
 <context>
@@ -2147,7 +2153,7 @@
     <message>
         <location line="+7"/>
         <source>Kirilgan qurilmalar</source>
-        <translation>Устройства с входом</translation>
+        <translation>Активные сеансы</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -2249,7 +2255,7 @@
         <translation>Повторить</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+89"/>
         <source>Xabar yozing…</source>
         <translation>Напишите сообщение…</translation>
     </message>
@@ -2259,7 +2265,7 @@
     <message>
         <location filename="../src/features/contests/TestRunnerState.cpp" line="+62"/>
         <source>Savol %1 / %2</source>
-        <translation>Вопрос %1 / %2</translation>
+        <translation>Вопрос %1 из %2</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2274,17 +2280,17 @@
     <message>
         <location line="+28"/>
         <source>Javoblar yuborilmoqda…</source>
-        <translation>Ответы отправляются…</translation>
+        <translation>Отправка ответов…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Natija hisoblanmoqda…</source>
-        <translation>Результат подсчитывается…</translation>
+        <translation>Подсчёт результата…</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Yuborilishi kutilayotgan javoblar: %1</source>
-        <translation>Ответов ожидает отправки: %1</translation>
+        <translation>Ещё не отправлено ответов: %1</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2337,7 +2343,7 @@
     <message>
         <location line="+8"/>
         <source>Video yozib javob bering. (Kamera integratsiyasi backend ulangach qo&apos;shiladi)</source>
-        <translation>Запишите ответ на видео. (Запись с камеры появится после подключения сервера)</translation>
+        <translation>Ответ на этот вопрос записывается на видео. В этой версии приложения запись с камеры пока недоступна.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -2347,7 +2353,7 @@
     <message>
         <location line="+4"/>
         <source>Video yozish — demo</source>
-        <translation>Запись видео — демо</translation>
+        <translation>Запись видео пока недоступна</translation>
     </message>
     <message>
         <location line="+42"/>
@@ -2369,7 +2375,7 @@
     <message>
         <location line="-144"/>
         <source>Kamera nazorati faol</source>
-        <translation>Идёт контроль по камере</translation>
+        <translation>Идёт наблюдение через камеру</translation>
     </message>
     <message>
         <location line="+84"/>
@@ -2445,7 +2451,8 @@
 <context>
     <name>WeeklyHoursChart</name>
     <message>
-        <location filename="../src/features/attendance/WeeklyHoursChart.qml" line="+61"/>
+        <location filename="../src/features/attendance/WeeklyHoursChart.qml" line="+63"/>
+        <location line="+38"/>
         <source>Ishlangan soat</source>
         <translation>Отработанные часы</translation>
     </message>

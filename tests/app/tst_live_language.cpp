@@ -112,7 +112,7 @@ private slots:
 
         QTest::newRow("test runner, position")
             << runnerWithAChoice << QByteArray("positionText") << plain("positionText")
-            << u"Savol 1 / 2"_s << u"Вопрос 1 / 2"_s << u"Question 1 / 2"_s;
+            << u"Savol 1 / 2"_s << u"Вопрос 1 из 2"_s << u"Question 1 of 2"_s;
         QTest::newRow("test runner, main button")
             << runnerWithAChoice << QByteArray("mainLabel") << plain("mainLabel")
             << u"Keyingi"_s << u"Далее"_s << u"Next"_s;

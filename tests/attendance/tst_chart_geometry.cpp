@@ -3,6 +3,7 @@
 // segments and legend.
 #include "features/attendance/AttendanceChartGeometry.h"
 #include "features/attendance/AttendanceLook.h"
+#include "core/utils/UiLanguage.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -80,6 +81,29 @@ private slots:
         QFETCH(QString, value);
         QCOMPARE(AttendanceChart::barHeight(hours, 10, progress), height);
         QCOMPARE(AttendanceChart::barValue(hours, progress), value);
+    }
+
+    void hoursFollowTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("uz") << u"uz"_qs << u"7.5"_qs << u"Juma sana · 8.2 soat"_qs;
+        QTest::newRow("ru") << u"ru"_qs << u"7,5"_qs << u"Juma sana · 8,2 soat"_qs;
+        QTest::newRow("en") << u"en"_qs << u"7.5"_qs << u"Juma sana · 8.2 soat"_qs;
+    }
+    void hoursFollowTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, value);
+        QFETCH(QString, line);
+        UiLanguage::instance().announce(language);
+        const QString bar = AttendanceChart::barValue(7.5, 1.0);
+        // The row's line: no catalogue is loaded here, so only the number changes.
+        const QString row = AttendanceLook::dateLine(QVariant::fromValue(day(u"Juma"_qs, 8.2)));
+        UiLanguage::instance().announce(u"uz"_qs);
+        QCOMPARE(bar, value);
+        QCOMPARE(row, line);
     }
 
     void easingRunsOutCubic()

@@ -108,6 +108,10 @@ private slots:
         QVERIFY(dialog);
         QTRY_VERIFY(dialog->property("visible").toBool());
         QVERIFY(dialog->property("selectedFile").toUrl().toString().endsWith(u"/ZV-2026-0041.pdf"_qs));
+        // A save dialog says so: its title names the file, its button saves.
+        QCOMPARE(dialog->property("title").toString(), u"ZV-2026-0041.pdf faylini saqlash"_qs);
+        QTRY_VERIFY(texts(window()->contentItem()).contains(u"Saqlash"_qs));
+        QVERIFY(!texts(window()->contentItem()).contains(u"Ochish"_qs));
         QMetaObject::invokeMethod(dialog, "reject");
         QTRY_VERIFY(button->isEnabled());
         QVERIFY(!Messages::instance().isShown());

@@ -1,8 +1,11 @@
 // F5 and Ctrl+R in a real window: every visible AsyncView with a retry
 // reloads once, a view inside another leaves it to the outer one, hidden
 // views and views without a retry stay as they are, and a dialog with the
-// focus keeps the keys from the screen beneath.
+// focus keeps the keys from the screen beneath. A new language reloads every
+// outer view, hidden ones too.
 #include "QmlHarness.h"
+
+#include "core/utils/UiLanguage.h"
 
 #include <QQuickItem>
 #include <QTest>
@@ -110,6 +113,19 @@ private slots:
         QTest::keyClick(&m_harness->window(), Qt::Key_F5);
         QCOMPARE(count("second"), 1);
         QCOMPARE(count("inner"), 0);
+    }
+
+    void aNewLanguageReloadsEveryOuterViewHiddenOnesToo()
+    {
+        m_root->setProperty("secondVisible", false);
+        UiLanguage::instance().announce(u"ru"_qs);
+        QCOMPARE(count("first"), 1);
+        QCOMPARE(count("second"), 1);
+        QCOMPARE(count("inner"), 0);
+        QCOMPARE(count("hidden"), 1);
+        UiLanguage::instance().announce(u"uz"_qs);
+        QCOMPARE(count("first"), 2);
+        QCOMPARE(count("hidden"), 2);
     }
 
     void anOpenDialogKeepsTheKeys()

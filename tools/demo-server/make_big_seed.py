@@ -24,6 +24,15 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 COUNTS = {"notifications": 10_000, "attendance": 3_000, "results": 1_000,
           "contests": 500, "support": 5_000}
 
+# Display labels the server shows in the reader's language.
+FINISHED = {"uz": "Yakunlangan", "ru": "Завершён", "en": "Finished"}
+ACCEPTING = {"uz": "Ariza qabul qilinmoqda", "ru": "Приём заявок", "en": "Accepting applications"}
+RUNNING = {"uz": "Faol", "ru": "Проводится", "en": "In progress"}
+ASSESSED = {"uz": "baholandi", "ru": "оценено", "en": "assessed"}
+APPEAL_STATES = [{"uz": "ko'rib chiqilmoqda", "ru": "на рассмотрении", "en": "under review"},
+                 {"uz": "rad etildi", "ru": "отклонена", "en": "rejected"},
+                 {"uz": "qanoatlantirildi", "ru": "удовлетворена", "en": "upheld"}]
+
 POSITIONS = ["Bosh mutaxassis", "Yetakchi mutaxassis", "Bo'lim boshlig'i",
              "Bo'lim boshlig'i o'rinbosari", "Maslahatchi", "Bosh inspektor",
              "Inspektor", "Sektor mudiri", "Boshqarma boshlig'i", "Mutaxassis",
@@ -119,13 +128,13 @@ def contests(rng, base, total):
             f"Ichki malaka testi: {rng.choice(SKILLS)}"
         if roll < 0.37:
             ago = rng.randint(20, 3000)
-            state = ("finished", "Yakunlangan", ago + 7, ago, False, False)
+            state = ("finished", FINISHED, ago + 7, ago, False, False)
         elif roll < 0.77:
             ago = -rng.randint(1, 60)
-            state = ("registration", "Ariza qabul qilinmoqda", ago, ago - 7, True, False)
+            state = ("registration", ACCEPTING, ago, ago - 7, True, False)
         else:
             ago = rng.randint(0, 5)
-            state = ("active", "Faol", ago, ago - rng.randint(2, 20), False, True)
+            state = ("active", RUNNING, ago, ago - rng.randint(2, 20), False, True)
         status, label, start, end, accepts, running = state
         contest = {"id": cid, "title": title, "status": status, "status_label": label,
                    "start": {"days_ago": start, "time": "10:00"},
@@ -185,7 +194,7 @@ def results(rng, count, taken, first_id):
         oral = []
         for question in rng.sample(ORAL_QUESTIONS, rng.choice([0, 0, 1, 2])):
             oral.append({"question_text": question, "indicator": "Muloqot",
-                         "score": rng.randint(3, 10), "max_score": 10, "status": "baholandi",
+                         "score": rng.randint(3, 10), "max_score": 10, "status": ASSESSED,
                          "content_feedback": pick(rng, FEEDBACK, 1, 3)})
         result = {"id": first_id + n, "contest_id": rng.choice(taken),
                   "finished": {"days_ago": ago, "time": clock(rng.randint(540, 1050))},
@@ -198,7 +207,7 @@ def results(rng, count, taken, first_id):
                                 "average": round(rng.uniform(50, 80), 1)} if rng.random() < 0.8 else None,
                   "objection": None}
         if rng.random() < 0.05:
-            result["objection"] = {"status": rng.choice(["ko'rib chiqilmoqda", "rad etildi", "qanoatlantirildi"]),
+            result["objection"] = {"status": rng.choice(APPEAL_STATES),
                                    "days_ago": max(0, ago - 1), "message": pick(rng, OBJECTIONS, 1, 2)}
         made.append(result)
     return made

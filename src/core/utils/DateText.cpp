@@ -1,3 +1,4 @@
+#include "core/utils/NumberText.h"
 #include "core/utils/DateText.h"
 
 #include "core/utils/UiLanguage.h"
@@ -85,7 +86,7 @@ QString shortOfDayName(const QString &name)
 QString monthTitle(int year, int month)
 {
     return capitalised(locale().standaloneMonthName(month, QLocale::LongFormat)) +
-           QLatin1Char(' ') + QString::number(year);
+           QLatin1Char(' ') + NumberText::digits(year);
 }
 
 QStringList weekDayNames()
@@ -169,7 +170,7 @@ namespace DateText {
 QString fullDate(int year, int month, int day)
 {
     if (inUzbek())
-        return QString::number(day) + QLatin1Char(' ') + monthTitle(year, month);
+        return NumberText::digits(day) + QLatin1Char(' ') + monthTitle(year, month);
     return locale().toString(QDate(year, month, day), QStringLiteral("d MMMM yyyy"));
 }
 

@@ -1,8 +1,13 @@
 #include "core/widgets/ReloadKey.h"
 
+#include "core/utils/UiLanguage.h"
+
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QList>
+#include <QPointer>
 #include <QQuickWindow>
 
 namespace {
@@ -28,6 +33,11 @@ bool live(const ReloadKey *key, const QQuickWindow *window)
     return key->isEnabled() && view && view->window() == window && view->isVisible();
 }
 
+bool placed(const ReloadKey *key)
+{
+    return key->isEnabled() && key->view() && key->view()->window();
+}
+
 bool inside(const QQuickItem *item, const QQuickItem *ancestor)
 {
     for (const QQuickItem *p = item->parentItem(); p; p = p->parentItem()) {
@@ -35,6 +45,33 @@ bool inside(const QQuickItem *item, const QQuickItem *ancestor)
             return true;
     }
     return false;
+}
+
+// The keys that qualify and are not inside the view of another that does.
+template<typename Qualifies>
+QList<QPointer<ReloadKey>> outermost(Qualifies qualifies)
+{
+    QList<QPointer<ReloadKey>> chosen;
+    const QList<ReloadKey *> all = keys();
+    for (ReloadKey *key : all) {
+        if (!qualifies(key))
+            continue;
+        const bool nested = std::any_of(all.begin(), all.end(), [&](ReloadKey *other) {
+            return other != key && qualifies(other) && inside(key->view(), other->view());
+        });
+        if (!nested)
+            chosen.append(key);
+    }
+    return chosen;
+}
+
+// A reload may create or destroy views (and keys) as it runs.
+void activate(const QList<QPointer<ReloadKey>> &chosen)
+{
+    for (const QPointer<ReloadKey> &key : chosen) {
+        if (key)
+            Q_EMIT key->activated();
+    }
 }
 
 // One filter for every window that shows a view.
@@ -53,28 +90,10 @@ protected:
         auto *window = qobject_cast<QQuickWindow *>(watched);
         if (!window || !ReloadKey::isReloadInput(event) || popupHasFocus(window))
             return QObject::eventFilter(watched, event);
-        QList<QPointer<ReloadKey>> chosen;
-        const QList<ReloadKey *> all = keys();
-        for (ReloadKey *key : all) {
-            if (!live(key, window))
-                continue;
-            bool nested = false;
-            for (ReloadKey *other : all) {
-                if (other != key && live(other, window) && inside(key->view(), other->view())) {
-                    nested = true;
-                    break;
-                }
-            }
-            if (!nested)
-                chosen.append(key);
-        }
+        const auto chosen = outermost([window](const ReloadKey *key) { return live(key, window); });
         if (chosen.isEmpty())
             return QObject::eventFilter(watched, event);
-        // A reload may create or destroy views (and keys) as it runs.
-        for (const QPointer<ReloadKey> &key : chosen) {
-            if (key)
-                Q_EMIT key->activated();
-        }
+        activate(chosen);
         return true;
     }
 
@@ -86,7 +105,15 @@ private:
 
 ReloadKey::ReloadKey(QObject *parent) : QObject(parent)
 {
+    static const auto followsLanguage = connect(&UiLanguage::instance(), &UiLanguage::changed,
+                                                &UiLanguage::instance(), &ReloadKey::reloadEveryView);
+    Q_UNUSED(followsLanguage)
     keys().append(this);
+}
+
+void ReloadKey::reloadEveryView()
+{
+    activate(outermost(placed));
 }
 
 ReloadKey::~ReloadKey()

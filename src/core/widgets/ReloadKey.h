@@ -11,7 +11,9 @@
 // (the outer view's reload already covers what it holds), so any number of
 // views never makes the keys ambiguous. Hidden tabs and covered screens are
 // not visible and stay as they are; while a dialog has the focus the keys do
-// nothing.
+// nothing. A change of language reloads every outer view, hidden and covered
+// ones too: the server writes its texts in the language the client asks for,
+// so what was loaded before is in the old one.
 class ReloadKey : public QObject
 {
     Q_OBJECT
@@ -30,6 +32,9 @@ public:
 
     // Whether a key event is the reload key.
     static bool isReloadInput(const QEvent *event);
+    // Activates every enabled key whose view is in a window, visible or not,
+    // and not inside another such view.
+    static void reloadEveryView();
 
 Q_SIGNALS:
     void viewChanged();

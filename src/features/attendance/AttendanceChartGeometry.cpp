@@ -1,5 +1,6 @@
 #include "AttendanceChartGeometry.h"
 
+#include "core/utils/NumberText.h"
 #include "core/utils/DateText.h"
 #include "core/utils/UiLanguage.h"
 
@@ -48,7 +49,7 @@ QString barValue(double hours, double progress)
 {
     if (!(hours > 0))
         return QStringLiteral("—");
-    return QString::number(hours * progress, 'f', 1);
+    return NumberText::decimal(hours * progress, 1);
 }
 
 QList<MonthEntry> monthEntries(const MonthStats &stats)
@@ -146,7 +147,7 @@ void WeeklyHoursGeometry::moveBars()
 QString WeeklyHoursGeometry::averageText() const
 {
     return QCoreApplication::translate("WeeklyHoursGeometry", "O'rtacha %1 s")
-        .arg(QString::number(average(), 'f', 1));
+        .arg(NumberText::decimal(average(), 1));
 }
 
 int WeeklyHoursGeometry::rowCount(const QModelIndex &parent) const
@@ -240,7 +241,7 @@ QStringList MonthDistributionGeometry::legend() const
     QStringList out;
     for (const auto &entry : m_entries)
         out.append(attendanceStatusLabel(entry.status) + QStringLiteral(" · ") +
-                   QString::number(entry.count));
+                   NumberText::whole(entry.count));
     return out;
 }
 

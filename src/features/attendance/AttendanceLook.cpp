@@ -2,6 +2,7 @@
 
 #include "AttendanceChartGeometry.h"
 
+#include "core/utils/NumberText.h"
 #include "core/utils/DateText.h"
 
 #include <QCoreApplication>
@@ -32,6 +33,6 @@ QString AttendanceLook::dateLine(const AttendanceDay &day)
 {
     if (day.worked_hours && *day.worked_hours > 0)
         return QCoreApplication::translate("AttendanceLook", "%1 · %2 soat")
-            .arg(day.shownDate(), QString::number(*day.worked_hours, 'f', 1));
+            .arg(day.shownDate(), NumberText::decimal(*day.worked_hours, 1));
     return day.shownDate();
 }

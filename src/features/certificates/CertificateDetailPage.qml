@@ -36,6 +36,7 @@ FocusScope {
         repository: RepositoryScope.repository
         certificate: page.certificate
         onChooseFile: (fileName, folder) => {
+            saveDialog.proposedName = fileName
             saveDialog.currentFolder = folder
             saveDialog.selectedFile = folder + "/" + encodeURIComponent(fileName)
             saveDialog.open()
@@ -91,7 +92,12 @@ FocusScope {
     FileDialog {
         id: saveDialog
         objectName: "saveDialog"
-        title: qsTr("Sertifikatni saqlash")
+        // The file it proposes, named in the title.
+        property string proposedName
+        title: qsTr("%1 faylini saqlash").arg(proposedName)
+        // The toolkit's dialog would say "Open" on a save too.
+        acceptLabel: qsTr("Saqlash")
+        rejectLabel: qsTr("Bekor qilish")
         fileMode: FileDialog.SaveFile
         nameFilters: ["PDF (*.pdf)"]
         defaultSuffix: "pdf"

@@ -1,5 +1,6 @@
 #include "DashboardLook.h"
 
+#include "core/utils/NumberText.h"
 #include "core/utils/DateText.h"
 #include "theme/Palette.h"
 #include "data/models/ContestRecords.h"
@@ -16,18 +17,18 @@ QString badgeText(qint64 count)
     if (count <= 0)
         return {};
     if (count >= 10)
-        return QStringLiteral("9+");
-    return QString::number(count);
+        return NumberText::whole(9) + QLatin1Char('+');
+    return NumberText::whole(count);
 }
 
 QString wholeNumber(double value)
 {
-    return QString::number(std::llround(value));
+    return NumberText::whole(std::llround(value));
 }
 
 QString rankText(std::optional<qint64> rank)
 {
-    return rank ? QStringLiteral("#") + QString::number(*rank) : QStringLiteral("—");
+    return rank ? QStringLiteral("#") + NumberText::whole(*rank) : QStringLiteral("—");
 }
 
 QList<DashboardBar> bars(const QList<ActivityPoint> &points)

@@ -4,6 +4,8 @@
 #include "data/models/DashboardRecords.h"
 #include "data/models/SessionSummary.h"
 
+#include "core/utils/NumberText.h"
+
 #include <QColor>
 #include <QList>
 #include <QObject>
@@ -106,7 +108,7 @@ public:
     int profileStatus() const { return int(data.profileStatus); }
     // Empty when there is none; shown below the status whatever it is.
     QString rejectionReason() const { return data.profileRejectionReason.value_or(QString()); }
-    QString testsText() const { return QString::number(data.stats.tests_count); }
+    QString testsText() const { return NumberText::whole(data.stats.tests_count); }
     QString avgScoreText() const;
     QString rankText() const;
     QVariantList bars() const;

@@ -1,5 +1,6 @@
 #include "CvWorkListModel.h"
 
+#include "core/utils/NumberText.h"
 #include "data/models/JsonRead.h"
 
 CvWorkListModel::CvWorkListModel(QObject *parent) : QAbstractListModel(parent) {}
@@ -124,7 +125,7 @@ void CvWorkListModel::setLeadership(int row, bool leadership)
 
 QString CvWorkListModel::yearText(const std::optional<qint64> &year)
 {
-    return year ? QString::number(*year) : QString();
+    return year ? NumberText::digits(*year) : QString();
 }
 
 std::optional<qint64> CvWorkListModel::wholeNumber(const QString &text)

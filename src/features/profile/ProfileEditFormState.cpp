@@ -1,5 +1,6 @@
 #include "ProfileEditFormState.h"
 
+#include "core/utils/NumberText.h"
 #include "core/utils/DateText.h"
 
 #include "CvDates.h"
@@ -185,7 +186,7 @@ void ProfileEditFormState::start(const CvProfile &profile)
         m_texts.insert(QLatin1String(f.key), (profile.*f.member).value_or(QString()));
     for (const NumberField &f : kNumbers) {
         const std::optional<qint64> &value = profile.*f.member;
-        m_texts.insert(QLatin1String(f.key), value ? QString::number(*value) : QString());
+        m_texts.insert(QLatin1String(f.key), value ? NumberText::digits(*value) : QString());
     }
     for (const TextField &f : kDates) {
         const QString shown = dateText(profile.*f.member);

@@ -1,5 +1,6 @@
 #include "ResultFormat.h"
 
+#include "core/utils/NumberText.h"
 #include "core/utils/DateText.h"
 #include "theme/Palette.h"
 
@@ -37,7 +38,7 @@ QString whole(std::optional<double> value)
         return QStringLiteral("—");
     const double rounded = std::round(*value);
     // -0.4 rounds to a negative zero.
-    return QString::number(rounded == 0 ? 0.0 : rounded, 'f', 0);
+    return NumberText::decimal(rounded, 0);
 }
 
 QString percent(std::optional<double> value)
@@ -50,8 +51,8 @@ QString correctOfTotal(const SessionSummary &s)
 {
     if (!s.answers_count)
         return QStringLiteral("—");
-    return QString::number(s.correct_answers_count.value_or(0)) + QLatin1Char('/') +
-           QString::number(*s.answers_count);
+    return NumberText::whole(s.correct_answers_count.value_or(0)) + QLatin1Char('/') +
+           NumberText::whole(*s.answers_count);
 }
 
 QString cardSubtitle(const SessionSummary &s)
@@ -100,7 +101,7 @@ QString oralScore(const OralAnswer &a)
 {
     if (!a.score || !a.max_score)
         return QString();
-    return whole(a.score) + QLatin1Char('/') + QString::number(*a.max_score);
+    return whole(a.score) + QLatin1Char('/') + NumberText::whole(*a.max_score);
 }
 
 QString objectionBadge(const QString &status)
@@ -156,17 +157,17 @@ QVariantMap detail(const ResultDetail &d)
         {QStringLiteral("showBenchmark"), b.participants >= 1},
         {QStringLiteral("benchmark"),
          QVariantList{
-             metric(b.percentile ? QString::number(*b.percentile) + QLatin1Char('%')
+             metric(b.percentile ? NumberText::whole(*b.percentile) + QLatin1Char('%')
                                  : QStringLiteral("—"),
                     QCoreApplication::translate("ResultFormat", "Nomzodlardan yuqori"), Palette::success),
              metric(whole(b.average), QCoreApplication::translate("ResultFormat", "O'rtacha ball"), Palette::primary),
-             metric(QString::number(b.participants), QCoreApplication::translate("ResultFormat", "Ishtirokchi"),
+             metric(NumberText::whole(b.participants), QCoreApplication::translate("ResultFormat", "Ishtirokchi"),
                     Palette::teal)}},
         {QStringLiteral("answers"),
          QVariantList{
              metric(correctOfTotal(s), QCoreApplication::translate("ResultFormat", "To'g'ri javob"), Palette::success),
              metric(whole(s.interview_score), QCoreApplication::translate("ResultFormat", "Suhbat bali"), Palette::primary),
-             metric(QString::number(s.camera_violations), QCoreApplication::translate("ResultFormat", "Kamera buzilishi"),
+             metric(NumberText::whole(s.camera_violations), QCoreApplication::translate("ResultFormat", "Kamera buzilishi"),
                     cameraColor(s.camera_violations))}},
         {QStringLiteral("indicators"), indicators},
         {QStringLiteral("orals"), orals},

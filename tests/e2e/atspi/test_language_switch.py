@@ -1,11 +1,12 @@
 """The language chosen in Settings, through the accessibility interface,
 against the demo server with its clock held on a known day: "demo" signs in
-(Uzbek), chooses "Русский" and then "English"; each time the tab names and the
-attendance tab's date line, open since before the change, speak the new
-language at once. Started again, the app is in English from the first screen;
+(Uzbek), chooses "Русский" and then "English"; each time the tab names, the
+attendance tab's date line and today's status, which the server writes, open
+since before the change, speak the new language at once: the switch fetches
+what is showing again in the new language. Started again, the app is in English from the first screen;
 choosing "O'zbekcha" brings back the Uzbek texts exactly."""
 
-from zelvaro_atspi import App, DemoServer, HarnessError, run
+from zelvaro_atspi import App, DemoServer, run
 
 # A Wednesday (Tashkent time).
 NOW = "2026-12-16T08:45:00+05:00"
@@ -20,6 +21,8 @@ TODAY = {
     "ru": "Среда, 16 декабря 2026",
     "en": "Wednesday, 16 December 2026",
 }
+# Today's status as the server writes it, before the day's check-in.
+STATUS = {"uz": "Hali belgilanmagan", "ru": "Ещё не отмечено", "en": "Not marked yet"}
 CHOICE = {"uz": "O'zbekcha", "ru": "Русский", "en": "English"}
 SETTINGS = {"uz": "Sozlamalar", "ru": "Настройки", "en": "Settings"}
 OVERVIEW = r"^GET /api/v1/attendance 200$"
@@ -34,6 +37,7 @@ def expect_tabs(app, language):
 def expect_today(app, language):
     app.press("page tab", TABS[language][1])
     app.find("label", TODAY[language])
+    app.wait_text(STATUS[language])
 
 
 def choose(app, from_language, to_language):
@@ -70,14 +74,11 @@ def test():
             expect_today(app, "uz")
             server.wait_request(OVERVIEW)
 
-            for previous, language in (("uz", "ru"), ("ru", "en")):
+            for fetched, (previous, language) in enumerate((("uz", "ru"), ("ru", "en")), 2):
                 choose(app, previous, language)
+                server.wait_request(OVERVIEW, count=fetched)
                 expect_tabs(app, language)
                 expect_today(app, language)
-            # The open tab changed its words, not its data.
-            if len(server.requests(OVERVIEW)) != 1:
-                raise HarnessError(f"the attendance was fetched again: "
-                                   f"{server.requests(OVERVIEW)}")
 
         with App(server_origin=server.origin) as again:
             again.wait_route("/home", 30)

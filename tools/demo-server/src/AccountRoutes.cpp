@@ -2,6 +2,7 @@
 #include "Http.h"
 #include "Server.h"
 #include "Views.h"
+#include "Language.h"
 
 #include <algorithm>
 
@@ -15,7 +16,7 @@ std::string deviceNameOf(const bj::object &body)
     const bj::value *v = body.if_contains("device_name");
     if (v && v->is_string() && !trimmed(v->get_string()).empty())
         return trimmed(v->get_string()).substr(0, 120);
-    return "Noma'lum qurilma";
+    return say("Noma'lum qurilma", "Неизвестное устройство", "Unknown device");
 }
 
 // A text member, or nothing when it is absent or not a text.
@@ -44,13 +45,13 @@ void checkNewPassword(const bj::object &body, FieldErrors &errors)
     const auto password = textMember(body, "password");
     const auto confirmation = textMember(body, "password_confirmation");
     if (!password || password->empty())
-        errors.add("password", "Yangi parol kiritilishi shart.");
+        errors.add("password", say("Yangi parol kiritilishi shart.", "Введите новый пароль.", "Enter a new password."));
     else if (utf8Length(*password) < kMinPassword)
-        errors.add("password", "Parol kamida 8 belgidan iborat bo'lishi kerak.");
+        errors.add("password", say("Parol kamida 8 belgidan iborat bo'lishi kerak.", "Пароль должен содержать не менее 8 символов.", "The password must be at least 8 characters long."));
     else if (utf8Length(*password) > 128)
-        errors.add("password", "Parol ko'pi bilan 128 belgidan iborat bo'lishi kerak.");
+        errors.add("password", say("Parol ko'pi bilan 128 belgidan iborat bo'lishi kerak.", "Пароль должен содержать не более 128 символов.", "The password must be at most 128 characters long."));
     else if (!confirmation || *confirmation != *password)
-        errors.add("password_confirmation", "Parollar mos kelmadi.");
+        errors.add("password_confirmation", say("Parollar mos kelmadi.", "Пароли не совпадают.", "The passwords do not match."));
 }
 
 void login(Store &store, const httplib::Request &req, httplib::Response &res)
@@ -62,9 +63,9 @@ void login(Store &store, const httplib::Request &req, httplib::Response &res)
     const auto loginText = textMember(*body, "login");
     const auto password = textMember(*body, "password");
     if (!loginText || trimmed(*loginText).empty())
-        errors.add("login", "Login yoki email kiritilishi shart.");
+        errors.add("login", say("Login yoki email kiritilishi shart.", "Введите логин или e-mail.", "Enter your username or e-mail."));
     if (!password || password->empty())
-        errors.add("password", "Parol kiritilishi shart.");
+        errors.add("password", say("Parol kiritilishi shart.", "Введите пароль.", "Enter your password."));
     if (!errors.empty())
         return errors.send(res);
 
@@ -72,7 +73,7 @@ void login(Store &store, const httplib::Request &req, httplib::Response &res)
     // Same answer for an unknown login and a wrong password.
     if (!user || !checkPassword(user->password, *password)) {
         FieldErrors wrong;
-        wrong.add("login", "Login yoki parol noto'g'ri.");
+        wrong.add("login", say("Login yoki parol noto'g'ri.", "Неверный логин или пароль.", "Wrong username or password."));
         return wrong.send(res);
     }
     answerSignIn(store, *user, *body, res);
@@ -86,12 +87,12 @@ void loginOneId(Store &store, const httplib::Request &req, httplib::Response &re
     const auto code = textMember(*body, "code");
     FieldErrors errors;
     if (!code || trimmed(*code).empty()) {
-        errors.add("code", "OneID kodi kiritilishi shart.");
+        errors.add("code", say("OneID kodi kiritilishi shart.", "Введите код OneID.", "Enter the OneID code."));
         return errors.send(res);
     }
     User *user = store.userById(store.oneIdUserId);
     if (store.oneIdCode.empty() || !constantTimeEquals(trimmed(*code), store.oneIdCode) || !user) {
-        errors.add("code", "OneID kodi noto'g'ri yoki muddati o'tgan.");
+        errors.add("code", say("OneID kodi noto'g'ri yoki muddati o'tgan.", "Код OneID неверен или устарел.", "The OneID code is wrong or has expired."));
         return errors.send(res);
     }
     answerSignIn(store, *user, *body, res);
@@ -112,7 +113,7 @@ void logout(Ctx &ctx)
                                  [id](const DeviceSession &d) { return d.id == id; }),
                   devices.end());
     bj::object answer;
-    answer["message"] = "Tizimdan chiqdingiz.";
+    answer["message"] = say("Tizimdan chiqdingiz.", "Вы вышли из системы.", "You have signed out.");
     sendJson(ctx.res, 200, answer);
 }
 
@@ -124,9 +125,9 @@ void forgotPassword(Store &store, const httplib::Request &req, httplib::Response
     const auto email = textMember(*body, "email");
     FieldErrors errors;
     if (!email || trimmed(*email).empty())
-        errors.add("email", "Email kiritilishi shart.");
+        errors.add("email", say("Email kiritilishi shart.", "Введите e-mail.", "Enter an e-mail address."));
     else if (trimmed(*email).find('@') == std::string::npos)
-        errors.add("email", "Email manzili noto'g'ri.");
+        errors.add("email", say("Email manzili noto'g'ri.", "Неверный адрес e-mail.", "The e-mail address is not valid."));
     if (!errors.empty())
         return errors.send(res);
 
@@ -139,7 +140,7 @@ void forgotPassword(Store &store, const httplib::Request &req, httplib::Response
         store.mailbox.push_back({user->email(), "Parolni tiklash", code, now});
     }
     bj::object answer;
-    answer["message"] = "Agar bu manzil ro'yxatdan o'tgan bo'lsa, tiklash havolasi yuborildi.";
+    answer["message"] = say("Agar bu manzil ro'yxatdan o'tgan bo'lsa, tiklash havolasi yuborildi.", "Если этот адрес зарегистрирован, на него отправлен код восстановления.", "If this address is registered, a reset code has been sent to it.");
     sendJson(res, 200, answer);
 }
 
@@ -152,9 +153,9 @@ void resetPassword(Store &store, const httplib::Request &req, httplib::Response 
     const auto token = textMember(*body, "token");
     const auto email = textMember(*body, "email");
     if (!token || trimmed(*token).empty())
-        errors.add("token", "Tiklash kodi kiritilishi shart.");
+        errors.add("token", say("Tiklash kodi kiritilishi shart.", "Введите код восстановления.", "Enter the reset code."));
     if (!email || trimmed(*email).empty())
-        errors.add("email", "Email kiritilishi shart.");
+        errors.add("email", say("Email kiritilishi shart.", "Введите e-mail.", "Enter an e-mail address."));
     checkNewPassword(*body, errors);
     if (!errors.empty())
         return errors.send(res);
@@ -168,7 +169,7 @@ void resetPassword(Store &store, const httplib::Request &req, httplib::Response 
             && r.userId == user->id)
             match = &r;
     if (!match) {
-        errors.add("token", "Tiklash kodi noto'g'ri yoki muddati o'tgan.");
+        errors.add("token", say("Tiklash kodi noto'g'ri yoki muddati o'tgan.", "Код восстановления неверен или устарел.", "The reset code is wrong or has expired."));
         return errors.send(res);
     }
     match->used = true;
@@ -177,7 +178,7 @@ void resetPassword(Store &store, const httplib::Request &req, httplib::Response 
     // Every device signs in again with the new password.
     user->devices.clear();
     bj::object answer;
-    answer["message"] = "Parol tiklandi. Endi yangi parol bilan kiring.";
+    answer["message"] = say("Parol tiklandi. Endi yangi parol bilan kiring.", "Пароль восстановлен. Войдите с новым паролем.", "Your password has been reset. Sign in with the new password.");
     sendJson(res, 200, answer);
 }
 
@@ -189,19 +190,19 @@ void changePassword(Ctx &ctx)
     FieldErrors errors;
     const auto current = textMember(*body, "current_password");
     if (!current || current->empty())
-        errors.add("current_password", "Joriy parol kiritilishi shart.");
+        errors.add("current_password", say("Joriy parol kiritilishi shart.", "Введите текущий пароль.", "Enter your current password."));
     else if (!checkPassword(ctx.user.password, *current))
-        errors.add("current_password", "Joriy parol noto'g'ri.");
+        errors.add("current_password", say("Joriy parol noto'g'ri.", "Текущий пароль неверен.", "The current password is wrong."));
     checkNewPassword(*body, errors);
     if (errors.empty() && current && *textMember(*body, "password") == *current)
-        errors.add("password", "Yangi parol joriy paroldan farq qilishi kerak.");
+        errors.add("password", say("Yangi parol joriy paroldan farq qilishi kerak.", "Новый пароль должен отличаться от текущего.", "The new password must differ from the current one."));
     if (!errors.empty())
         return errors.send(ctx.res);
 
     ctx.user.password = hashPassword(*textMember(*body, "password"));
     ctx.user.passwordChangeRequired = false;
     bj::object answer;
-    answer["message"] = "Parol o'zgartirildi.";
+    answer["message"] = say("Parol o'zgartirildi.", "Пароль изменён.", "Your password has been changed.");
     answer["user"] = userJson(ctx.store, ctx.user);
     sendJson(ctx.res, 200, answer);
 }
@@ -211,7 +212,7 @@ void deleteAccount(Ctx &ctx)
     ctx.user.deleted = true;
     ctx.user.devices.clear();
     bj::object answer;
-    answer["message"] = "Akkaunt o'chirildi.";
+    answer["message"] = say("Akkaunt o'chirildi.", "Аккаунт удалён.", "Your account has been deleted.");
     sendJson(ctx.res, 200, answer);
 }
 
@@ -224,11 +225,11 @@ void registerDevice(Ctx &ctx)
     const auto token = textMember(*body, "token");
     const auto platform = textMember(*body, "platform");
     if (!token || trimmed(*token).empty())
-        errors.add("token", "Qurilma tokeni kiritilishi shart.");
+        errors.add("token", say("Qurilma tokeni kiritilishi shart.", "Не передан токен устройства.", "The device token is missing."));
     else if (token->size() > 512)
-        errors.add("token", "Qurilma tokeni juda uzun.");
+        errors.add("token", say("Qurilma tokeni juda uzun.", "Токен устройства слишком длинный.", "The device token is too long."));
     if (!platform || (*platform != "android" && *platform != "ios" && *platform != "web"))
-        errors.add("platform", "Platforma android, ios yoki web bo'lishi kerak.");
+        errors.add("platform", say("Platforma android, ios yoki web bo'lishi kerak.", "Платформа должна быть android, ios или web.", "The platform must be android, ios or web."));
     if (!errors.empty())
         return errors.send(ctx.res);
 
@@ -236,7 +237,7 @@ void registerDevice(Ctx &ctx)
     if (std::find(tokens.begin(), tokens.end(), *token) == tokens.end())
         tokens.push_back(*token);
     bj::object answer;
-    answer["message"] = "Bildirishnomalar bu qurilmada yoqildi.";
+    answer["message"] = say("Bildirishnomalar bu qurilmada yoqildi.", "Уведомления на этом устройстве включены.", "Notifications are on for this device.");
     sendJson(ctx.res, 200, answer);
 }
 
@@ -244,7 +245,7 @@ void unregisterDevice(Ctx &ctx)
 {
     ctx.device.pushTokens.clear();
     bj::object answer;
-    answer["message"] = "Bildirishnomalar bu qurilmada o'chirildi.";
+    answer["message"] = say("Bildirishnomalar bu qurilmada o'chirildi.", "Уведомления на этом устройстве отключены.", "Notifications are off for this device.");
     sendJson(ctx.res, 200, answer);
 }
 
@@ -275,12 +276,12 @@ void revokeSession(Ctx &ctx)
     auto it = std::find_if(devices.begin(), devices.end(),
                            [&](const DeviceSession &d) { return id && d.id == *id; });
     if (it == devices.end())
-        return sendGeneral(ctx.res, 404, "Qurilma topilmadi.");
+        return sendGeneral(ctx.res, 404, say("Qurilma topilmadi.", "Сеанс не найден.", "Session not found."));
     if (it->id == ctx.device.id)
-        return sendGeneral(ctx.res, 422, "Joriy qurilmadan bu yerda chiqib bo'lmaydi. Profil sahifasidagi \"Chiqish\" tugmasidan foydalaning.");
+        return sendGeneral(ctx.res, 422, say("Joriy qurilmadan bu yerda chiqib bo'lmaydi. Profil sahifasidagi \"Chiqish\" tugmasidan foydalaning.", "Текущий сеанс здесь завершить нельзя. Воспользуйтесь кнопкой «Выйти» на странице профиля.", "You cannot end the current session here. Use \"Sign out\" on the profile page."));
     devices.erase(it);
     bj::object answer;
-    answer["message"] = "Qurilmadan chiqarildi.";
+    answer["message"] = say("Qurilmadan chiqarildi.", "Сеанс завершён.", "The session has been ended.");
     sendJson(ctx.res, 200, answer);
 }
 

@@ -4,6 +4,7 @@
 #include "Http.h"
 #include "Server.h"
 #include "Views.h"
+#include "Language.h"
 
 namespace zv {
 namespace {
@@ -32,7 +33,7 @@ void downloadCertificate(Ctx &ctx)
         ctx.res.set_content(certificatePdf(ctx.store, c), "application/pdf");
         return;
     }
-    sendGeneral(ctx.res, 404, "Sertifikat topilmadi.");
+    sendGeneral(ctx.res, 404, say("Sertifikat topilmadi.", "Сертификат не найден.", "Certificate not found."));
 }
 
 void conversation(Ctx &ctx)
@@ -58,9 +59,9 @@ void sendSupport(Ctx &ctx)
     const bj::value *b = body->if_contains("body");
     const std::string text = b && b->is_string() ? trimmed(b->get_string()) : std::string();
     if (text.empty())
-        errors.add("body", "Xabar matni bo'sh bo'lmasligi kerak.");
+        errors.add("body", say("Xabar matni bo'sh bo'lmasligi kerak.", "Сообщение не может быть пустым.", "The message cannot be empty."));
     else if (utf8Length(text) > kMaxSupportMessage)
-        errors.add("body", "Xabar ko'pi bilan 2000 belgidan iborat bo'lishi kerak.");
+        errors.add("body", say("Xabar ko'pi bilan 2000 belgidan iborat bo'lishi kerak.", "Сообщение должно содержать не более 2000 символов.", "The message must be at most 2000 characters long."));
     if (!errors.empty())
         return errors.send(ctx.res);
 
@@ -86,14 +87,16 @@ void aiChat(Ctx &ctx)
     const std::string question = m && m->is_string() ? trimmed(m->get_string()) : std::string();
     if (question.empty()) {
         FieldErrors errors;
-        errors.add("message", "Savol matni bo'sh bo'lmasligi kerak.");
+        errors.add("message", say("Savol matni bo'sh bo'lmasligi kerak.", "Вопрос не может быть пустым.", "The question cannot be empty."));
         return errors.send(ctx.res);
     }
     bj::object answer;
     if (utf8Length(question) > kMaxQuestion) {
         // The assistant declines instead of failing: the answer carries an error text.
         answer["reply"] = nullptr;
-        answer["error"] = "Savol juda uzun. Iltimos, uni 1000 belgidan qisqaroq qilib yozing.";
+        answer["error"] = say("Savol juda uzun. Iltimos, uni 1000 belgidan qisqaroq qilib yozing.",
+                              "Вопрос слишком длинный. Сократите его до 1000 символов.",
+                              "The question is too long. Please keep it under 1000 characters.");
     } else {
         answer["reply"] = assistantReply(question, ctx.user.name());
     }
@@ -106,7 +109,7 @@ std::optional<std::string> optionalText(const bj::object &body, const char *key,
     if (!v || v->is_null())
         return std::nullopt;
     if (!v->is_string()) {
-        errors.add(key, "Matn bo'lishi kerak.");
+        errors.add(key, say("Matn bo'lishi kerak.", "Должно быть текстом.", "Must be a text."));
         return std::nullopt;
     }
     std::string text = trimmed(v->get_string());
@@ -130,11 +133,11 @@ void enhance(Ctx &ctx)
     in.masterSpecialty = optionalText(*body, "edu_master_specialty", errors);
     if (const bj::value *w = body->if_contains("work_experiences"); w && !w->is_null()) {
         if (!w->is_array()) {
-            errors.add("work_experiences", "Ish tajribasi matnlar ro'yxati bo'lishi kerak.");
+            errors.add("work_experiences", say("Ish tajribasi matnlar ro'yxati bo'lishi kerak.", "Опыт работы должен быть списком текстов.", "Work experience must be a list of texts."));
         } else {
             for (const auto &line : w->get_array()) {
                 if (!line.is_string()) {
-                    errors.add("work_experiences", "Ish tajribasi matnlar ro'yxati bo'lishi kerak.");
+                    errors.add("work_experiences", say("Ish tajribasi matnlar ro'yxati bo'lishi kerak.", "Опыт работы должен быть списком текстов.", "Work experience must be a list of texts."));
                     break;
                 }
                 in.workLines.emplace_back(line.get_string());

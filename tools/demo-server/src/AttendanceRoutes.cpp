@@ -2,6 +2,7 @@
 #include "Http.h"
 #include "Server.h"
 #include "Views.h"
+#include "Language.h"
 
 namespace zv {
 namespace {
@@ -72,11 +73,12 @@ void answerToday(Ctx &ctx, const std::string &message)
 void checkIn(Ctx &ctx)
 {
     if (faceBlocked(ctx.user))
-        return sendGeneral(ctx.res, 422, "Davomatni belgilash uchun avval Face ID ni sozlang.");
+        return sendGeneral(ctx.res, 422, say("Davomatni belgilash uchun avval Face ID ni sozlang.", "Чтобы отмечать посещаемость, сначала настройте Face ID.", "Set up Face ID before you check in or out."));
     const std::int64_t today = localDay(ctx.now);
     if (AttendanceDay *day = ctx.user.today(today); day && day->checkIn)
-        return sendGeneral(ctx.res, 409, "Bugun ishga kelganingiz allaqachon belgilangan ("
-                                             + clockTime(*day->checkIn) + ").");
+        return sendGeneral(ctx.res, 409, say("Bugun ishga kelganingiz allaqachon belgilangan (" + clockTime(*day->checkIn) + ").",
+                                             "Приход сегодня уже отмечен (" + clockTime(*day->checkIn) + ").",
+                                             "You have already checked in today (" + clockTime(*day->checkIn) + ")."));
 
     AttendanceDay day;
     day.id = ctx.store.nextId();
@@ -87,25 +89,32 @@ void checkIn(Ctx &ctx)
     ctx.user.attendance.insert(ctx.user.attendance.begin(), day);
 
     if (day.status == "late")
-        ctx.store.notify(ctx.user, "attendance", "Kechikish qayd etildi",
-                         "Ishga " + clockTime(ctx.now) + " da keldingiz. Ish kuni 09:00 da boshlanadi.");
-    answerToday(ctx, "Ish boshlandi. Xayrli kun!");
+        ctx.store.notify(ctx.user, "attendance",
+                         inEveryLanguage([] { return say("Kechikish qayd etildi", "Зафиксировано опоздание", "Late arrival recorded"); }),
+                         inEveryLanguage([&] {
+                             const std::string at = clockTime(ctx.now);
+                             return say("Ishga " + at + " da keldingiz. Ish kuni 09:00 da boshlanadi.",
+                                        "Вы пришли в " + at + ". Рабочий день начинается в 09:00.",
+                                        "You arrived at " + at + ". The working day starts at 09:00.");
+                         }));
+    answerToday(ctx, say("Ish boshlandi. Xayrli kun!", "Приход отмечен. Хорошего дня!", "You have checked in. Have a good day!"));
 }
 
 void checkOut(Ctx &ctx)
 {
     if (faceBlocked(ctx.user))
-        return sendGeneral(ctx.res, 422, "Davomatni belgilash uchun avval Face ID ni sozlang.");
+        return sendGeneral(ctx.res, 422, say("Davomatni belgilash uchun avval Face ID ni sozlang.", "Чтобы отмечать посещаемость, сначала настройте Face ID.", "Set up Face ID before you check in or out."));
     AttendanceDay *day = ctx.user.today(localDay(ctx.now));
     if (!day || !day->checkIn)
-        return sendGeneral(ctx.res, 422, "Avval ishga kelganingizni belgilang.");
+        return sendGeneral(ctx.res, 422, say("Avval ishga kelganingizni belgilang.", "Сначала отметьте приход.", "Check in first."));
     if (day->checkOut)
-        return sendGeneral(ctx.res, 409, "Bugun ishdan ketish allaqachon belgilangan ("
-                                             + clockTime(*day->checkOut) + ").");
+        return sendGeneral(ctx.res, 409, say("Bugun ishdan ketish allaqachon belgilangan (" + clockTime(*day->checkOut) + ").",
+                                             "Уход сегодня уже отмечен (" + clockTime(*day->checkOut) + ").",
+                                             "You have already checked out today (" + clockTime(*day->checkOut) + ")."));
     day->checkOut = ctx.now;
     if (workedHours(*day).value_or(0) < 4.0)
         day->status = "half_day";
-    answerToday(ctx, "Ish kuni yakunlandi. Rahmat!");
+    answerToday(ctx, say("Ish kuni yakunlandi. Rahmat!", "Уход отмечен. Спасибо!", "You have checked out. Thank you!"));
 }
 
 } // namespace

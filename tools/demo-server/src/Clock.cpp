@@ -1,5 +1,7 @@
 #include "Clock.h"
 
+#include "Language.h"
+
 #include <array>
 #include <charconv>
 #include <chrono>
@@ -36,6 +38,20 @@ constexpr std::array<const char *, 7> kDays = {
     "Yakshanba", "Dushanba", "Seshanba", "Chorshanba", "Payshanba", "Juma", "Shanba"};
 constexpr std::array<const char *, 7> kShortDays = {
     "Ya", "Du", "Se", "Cho", "Pa", "Ju", "Sha"};
+
+// Russian months in the genitive, as they stand after a day.
+constexpr std::array<const char *, 12> kRuMonths = {
+    "января", "февраля", "марта", "апреля", "мая", "июня",
+    "июля", "августа", "сентября", "октября", "ноября", "декабря"};
+constexpr std::array<const char *, 12> kEnMonths = {
+    "January", "February", "March", "April", "May", "June",
+    "July", "August", "September", "October", "November", "December"};
+constexpr std::array<const char *, 7> kRuDays = {
+    "Воскресенье", "Понедельник", "Вторник", "Среда", "Четверг", "Пятница", "Суббота"};
+constexpr std::array<const char *, 7> kRuShortDays = {"Вс", "Пн", "Вт", "Ср", "Чт", "Пт", "Сб"};
+constexpr std::array<const char *, 7> kEnDays = {
+    "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+constexpr std::array<const char *, 7> kEnShortDays = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 
 CivilDate localDate(std::int64_t epoch) { return civilFromDays(localDay(epoch)); }
 
@@ -186,5 +202,36 @@ std::string uzDateTime(std::int64_t epoch) { return uzDate(epoch) + " " + clockT
 std::string uzDayName(std::int64_t epoch) { return kDays.at(weekdayFromDays(localDay(epoch))); }
 
 std::string uzShortDay(std::int64_t epoch) { return kShortDays.at(weekdayFromDays(localDay(epoch))); }
+
+std::string dateText(std::int64_t epoch)
+{
+    const CivilDate d = localDate(epoch);
+    const std::string day = std::to_string(d.day), year = std::to_string(d.year);
+    switch (currentLanguage()) {
+    case Language::Ru: return day + " " + kRuMonths.at(d.month - 1) + " " + year;
+    case Language::En: return day + " " + kEnMonths.at(d.month - 1) + " " + year;
+    case Language::Uz: break;
+    }
+    return uzDate(epoch);
+}
+
+std::string dateTimeText(std::int64_t epoch)
+{
+    if (currentLanguage() == Language::Uz)
+        return uzDateTime(epoch);
+    return dateText(epoch) + ", " + clockTime(epoch);
+}
+
+std::string dayNameText(std::int64_t epoch)
+{
+    const unsigned weekday = weekdayFromDays(localDay(epoch));
+    return say(kDays.at(weekday), kRuDays.at(weekday), kEnDays.at(weekday));
+}
+
+std::string shortDayText(std::int64_t epoch)
+{
+    const unsigned weekday = weekdayFromDays(localDay(epoch));
+    return say(kShortDays.at(weekday), kRuShortDays.at(weekday), kEnShortDays.at(weekday));
+}
 
 } // namespace zv

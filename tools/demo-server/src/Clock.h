@@ -53,4 +53,12 @@ std::string uzDayName(std::int64_t epoch);   // Choshanba
 std::string uzShortDay(std::int64_t epoch);  // Cho
 std::string uzMonthName(unsigned month);     // dekabr
 
+// The same display texts in the language of the request being answered:
+// "16-dekabr, 2026" / "16 декабря 2026" / "16 December 2026", a time after
+// the date as "16-dekabr, 2026 09:05" / "16 декабря 2026, 09:05".
+std::string dateText(std::int64_t epoch);
+std::string dateTimeText(std::int64_t epoch);
+std::string dayNameText(std::int64_t epoch);   // Chorshanba / Среда / Wednesday
+std::string shortDayText(std::int64_t epoch);  // Cho / Ср / Wed
+
 } // namespace zv

@@ -3,6 +3,7 @@
 #include "Http.h"
 #include "Server.h"
 #include "Views.h"
+#include "Language.h"
 
 namespace zv {
 namespace {
@@ -29,28 +30,38 @@ void apply(Ctx &ctx)
 {
     const Contest *contest = visibleContest(ctx, pathId(ctx.req));
     if (!contest)
-        return sendGeneral(ctx.res, 404, "Tanlov topilmadi.");
+        return sendGeneral(ctx.res, 404, say("Tanlov topilmadi.", "Конкурс не найден.", "Contest not found."));
     if (applicationStatus(ctx.user, contest->id))
-        return sendGeneral(ctx.res, 409, "Siz bu tanlovga allaqachon ariza topshirgansiz.");
+        return sendGeneral(ctx.res, 409, say("Siz bu tanlovga allaqachon ariza topshirgansiz.", "Вы уже подали заявку на этот конкурс.", "You have already applied to this contest."));
     if (!contest->acceptsApplications)
-        return sendGeneral(ctx.res, 422, "Bu tanlovga arizalar qabul qilinmaydi.");
+        return sendGeneral(ctx.res, 422, say("Bu tanlovga arizalar qabul qilinmaydi.", "Заявки на этот конкурс не принимаются.", "This contest is not accepting applications."));
     if (ctx.user.profileStatus != "approved")
-        return sendGeneral(ctx.res, 422, "Ariza berish uchun profilingiz tasdiqlangan bo'lishi kerak.");
+        return sendGeneral(ctx.res, 422, say("Ariza berish uchun profilingiz tasdiqlangan bo'lishi kerak.", "Чтобы подать заявку, ваш профиль должен быть одобрен.", "Your profile must be approved before you can apply."));
 
     const std::string status = contest->autoApprove ? "approved" : "pending";
     ctx.user.applications[contest->id] = status;
     if (contest->autoApprove)
-        ctx.store.notify(ctx.user, "contest", "Arizangiz tasdiqlandi",
-                         "\"" + contest->title + "\" tanlovi uchun arizangiz tasdiqlandi. Test ochiq.");
+        ctx.store.notify(ctx.user, "contest",
+                         inEveryLanguage([] { return say("Arizangiz tasdiqlandi", "Заявка одобрена", "Application approved"); }),
+                         inEveryLanguage([&] {
+                             return say("\"" + contest->title + "\" tanlovi uchun arizangiz tasdiqlandi. Test ochiq.",
+                                        "Ваша заявка на конкурс «" + contest->title + "» одобрена. Тест открыт.",
+                                        "Your application to \"" + contest->title + "\" has been approved. The test is open.");
+                         }));
     else
-        ctx.store.notify(ctx.user, "contest", "Arizangiz qabul qilindi",
-                         "\"" + contest->title + "\" tanlovi uchun arizangiz ko'rib chiqilmoqda.");
+        ctx.store.notify(ctx.user, "contest",
+                         inEveryLanguage([] { return say("Arizangiz qabul qilindi", "Заявка принята", "Application received"); }),
+                         inEveryLanguage([&] {
+                             return say("\"" + contest->title + "\" tanlovi uchun arizangiz ko'rib chiqilmoqda.",
+                                        "Ваша заявка на конкурс «" + contest->title + "» на рассмотрении.",
+                                        "Your application to \"" + contest->title + "\" is under review.");
+                         }));
 
     bj::object application;
     application["contest_id"] = contest->id;
     application["status"] = status;
     bj::object answer;
-    answer["message"] = contest->autoApprove ? "Ariza yuborildi va tasdiqlandi." : "Ariza yuborildi.";
+    answer["message"] = contest->autoApprove ? say("Ariza yuborildi va tasdiqlandi.", "Заявка отправлена и одобрена.", "Application sent and approved.") : say("Ariza yuborildi.", "Заявка отправлена.", "Application sent.");
     answer["application"] = std::move(application);
     sendJson(ctx.res, 201, answer);
 }
@@ -59,15 +70,15 @@ void start(Ctx &ctx)
 {
     const Contest *contest = visibleContest(ctx, pathId(ctx.req));
     if (!contest)
-        return sendGeneral(ctx.res, 404, "Tanlov topilmadi.");
+        return sendGeneral(ctx.res, 404, say("Tanlov topilmadi.", "Конкурс не найден.", "Contest not found."));
     if (completedSessionId(ctx.user, contest->id))
-        return sendGeneral(ctx.res, 409, "Siz bu testni allaqachon topshirgansiz.");
+        return sendGeneral(ctx.res, 409, say("Siz bu testni allaqachon topshirgansiz.", "Вы уже прошли этот тест.", "You have already taken this test."));
     if (applicationStatus(ctx.user, contest->id) != std::optional<std::string>("approved"))
-        return sendGeneral(ctx.res, 422, "Testni faqat tasdiqlangan ariza bilan boshlash mumkin.");
+        return sendGeneral(ctx.res, 422, say("Testni faqat tasdiqlangan ariza bilan boshlash mumkin.", "Начать тест можно только с одобренной заявкой.", "You can start the test only once your application is approved."));
     if (!contest->isRunning)
-        return sendGeneral(ctx.res, 422, "Test hozircha ochiq emas.");
+        return sendGeneral(ctx.res, 422, say("Test hozircha ochiq emas.", "Тест пока не открыт.", "The test is not open yet."));
     if (contest->questions.empty())
-        return sendGeneral(ctx.res, 422, "Test savollari hali tayyorlanmagan.");
+        return sendGeneral(ctx.res, 422, say("Test savollari hali tayyorlanmagan.", "Вопросы теста ещё не готовы.", "The test questions are not ready yet."));
 
     // A test left half-way is continued, not started again.
     for (const auto &s : ctx.user.sessions) {
@@ -101,7 +112,7 @@ void questions(Ctx &ctx)
 {
     auto [session, contest] = findSession(ctx);
     if (!session || !contest)
-        return sendGeneral(ctx.res, 404, "Test sessiyasi topilmadi.");
+        return sendGeneral(ctx.res, 404, say("Test sessiyasi topilmadi.", "Тест не найден.", "Test not found."));
     bj::array list;
     for (const auto &q : contest->questions)
         list.push_back(questionJson(q));
@@ -115,10 +126,10 @@ void answerQuestion(Ctx &ctx)
 {
     auto [session, contest] = findSession(ctx);
     if (!session || !contest)
-        return sendGeneral(ctx.res, 404, "Test sessiyasi topilmadi.");
+        return sendGeneral(ctx.res, 404, say("Test sessiyasi topilmadi.", "Тест не найден.", "Test not found."));
     if (session->status != "in_progress") {
         ++session->lateAnswers;
-        return sendGeneral(ctx.res, 409, "Test yakunlangan, javobni o'zgartirib bo'lmaydi.");
+        return sendGeneral(ctx.res, 409, say("Test yakunlangan, javobni o'zgartirib bo'lmaydi.", "Тест завершён, ответ изменить нельзя.", "The test has ended; the answer cannot be changed."));
     }
     auto body = bodyObject(ctx.req, ctx.res);
     if (!body)
@@ -130,9 +141,9 @@ void answerQuestion(Ctx &ctx)
     const auto questionId = qv ? asInteger(*qv) : std::nullopt;
     const auto optionId = ov ? asInteger(*ov) : std::nullopt;
     if (!questionId)
-        errors.add("question_id", "Savol ko'rsatilmagan.");
+        errors.add("question_id", say("Savol ko'rsatilmagan.", "Не указан вопрос.", "No question was given."));
     if (!optionId)
-        errors.add("option_id", "Javob varianti tanlanmagan.");
+        errors.add("option_id", say("Javob varianti tanlanmagan.", "Не выбран вариант ответа.", "No answer option was chosen."));
     if (!errors.empty())
         return errors.send(ctx.res);
 
@@ -141,18 +152,18 @@ void answerQuestion(Ctx &ctx)
         if (q.id == *questionId)
             question = &q;
     if (!question) {
-        errors.add("question_id", "Bu savol ushbu testga tegishli emas.");
+        errors.add("question_id", say("Bu savol ushbu testga tegishli emas.", "Этот вопрос не относится к данному тесту.", "This question is not part of this test."));
         return errors.send(ctx.res);
     }
     if (question->oral) {
-        errors.add("question_id", "Og'zaki savolga variant tanlab javob berilmaydi.");
+        errors.add("question_id", say("Og'zaki savolga variant tanlab javob berilmaydi.", "На устный вопрос нельзя ответить выбором варианта.", "An oral question cannot be answered by choosing an option."));
         return errors.send(ctx.res);
     }
     bool known = false;
     for (const auto &o : question->options)
         known = known || o.id == *optionId;
     if (!known) {
-        errors.add("option_id", "Bunday javob varianti yo'q.");
+        errors.add("option_id", say("Bunday javob varianti yo'q.", "Такого варианта ответа нет.", "There is no such answer option."));
         return errors.send(ctx.res);
     }
     session->answers[*questionId] = *optionId;
@@ -162,7 +173,7 @@ void answerQuestion(Ctx &ctx)
     saved["question_id"] = *questionId;
     saved["option_id"] = *optionId;
     bj::object answer;
-    answer["message"] = "Javob saqlandi.";
+    answer["message"] = say("Javob saqlandi.", "Ответ сохранён.", "Answer saved.");
     answer["answer"] = std::move(saved);
     sendJson(ctx.res, 200, answer);
 }
@@ -171,9 +182,9 @@ void finish(Ctx &ctx)
 {
     auto [session, contest] = findSession(ctx);
     if (!session || !contest)
-        return sendGeneral(ctx.res, 404, "Test sessiyasi topilmadi.");
+        return sendGeneral(ctx.res, 404, say("Test sessiyasi topilmadi.", "Тест не найден.", "Test not found."));
     if (session->status != "in_progress")
-        return sendGeneral(ctx.res, 409, "Test allaqachon yakunlangan.");
+        return sendGeneral(ctx.res, 409, say("Test allaqachon yakunlangan.", "Тест уже завершён.", "The test has already ended."));
 
     session->status = "completed";
     Result result = gradeSession(*contest, *session, ctx.now);

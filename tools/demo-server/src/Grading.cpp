@@ -1,4 +1,5 @@
 #include "Grading.h"
+#include "Language.h"
 
 #include "Views.h"
 
@@ -11,10 +12,16 @@
 namespace zv {
 namespace {
 
-constexpr std::array<const char *, 3> kOralFeedback = {
-    "Javob mantiqan izchil: fikrlar aniq misollar bilan asoslangan. Yakuniy xulosani qisqaroq berish tavsiya etiladi.",
-    "Asosiy g'oya tushunarli bayon qilingan, ammo natijalar raqamlar bilan ko'rsatilmagan. STAR usulidan foydalaning.",
-    "Nutq ravon va ishonchli. Lavozim talablariga bog'lab, tajribangizdan ko'proq misol keltiring."};
+const std::array<Label, 3> kOralFeedback = {
+    Label{"Javob mantiqan izchil: fikrlar aniq misollar bilan asoslangan. Yakuniy xulosani qisqaroq berish tavsiya etiladi.",
+          "Ответ логически последователен: мысли подкреплены конкретными примерами. Итоговый вывод лучше сформулировать короче.",
+          "The answer is logically consistent, and the points are backed by concrete examples. Keep the conclusion shorter."},
+    Label{"Asosiy g'oya tushunarli bayon qilingan, ammo natijalar raqamlar bilan ko'rsatilmagan. STAR usulidan foydalaning.",
+          "Основная мысль изложена понятно, но результаты не подкреплены цифрами. Воспользуйтесь методом STAR.",
+          "The main idea comes across clearly, but the results are not backed by figures. Try the STAR method."},
+    Label{"Nutq ravon va ishonchli. Lavozim talablariga bog'lab, tajribangizdan ko'proq misol keltiring.",
+          "Речь уверенная и связная. Приведите больше примеров из своего опыта, связав их с требованиями должности.",
+          "You speak fluently and with confidence. Give more examples from your experience, tied to the position's requirements."}};
 
 std::string percentText(double value)
 {
@@ -26,26 +33,52 @@ std::string percentText(double value)
 std::string actionFor(const std::string &indicator, double percentage)
 {
     if (percentage < 50)
-        return "Asosiy tushunchalarni qaytadan o'rganing va har hafta kamida 20 ta mashq testini yeching";
+        return say("Asosiy tushunchalarni qaytadan o'rganing va har hafta kamida 20 ta mashq testini yeching",
+                   "Повторите основные понятия и решайте не менее 20 тренировочных тестов в неделю",
+                   "Go over the basic concepts again and do at least 20 practice tests a week");
     if (percentage < 70)
-        return "Amaliy vaziyatlar bo'yicha mashq qiling va xatolaringizni tahlil qilib boring";
-    return "\"" + indicator + "\" bo'yicha murakkabroq topshiriqlarni bajarib, bilimingizni mustahkamlang";
+        return say("Amaliy vaziyatlar bo'yicha mashq qiling va xatolaringizni tahlil qilib boring",
+                   "Тренируйтесь на практических ситуациях и разбирайте свои ошибки",
+                   "Practise on real-life cases and go through your mistakes");
+    return say("\"" + indicator + "\" bo'yicha murakkabroq topshiriqlarni bajarib, bilimingizni mustahkamlang",
+               "Закрепите знания по теме «" + indicator + "», выполняя более сложные задания",
+               "Strengthen your knowledge of \"" + indicator + "\" with harder tasks");
 }
 
 std::string resourceFor(const std::string &indicator)
 {
-    static const std::map<std::string, std::string> known = {
-        {"Qonunchilik bilimi", "Amaldagi qonunchilik bazasi: tegishli kodekslar va ularga sharhlar"},
-        {"Tahliliy fikrlash", "\"Mantiqiy va tanqidiy fikrlash\" onlayn kursi (6 hafta)"},
-        {"Kasbiy bilim", "Soha bo'yicha malaka oshirish kursi va ichki uslubiy qo'llanmalar"},
-        {"Muloqot", "\"Ishbilarmonlik muloqoti va taqdimot san'ati\" treningi"},
-        {"Axborot xavfsizligi", "\"Axborot xavfsizligi asoslari\" masofaviy kursi"},
-        {"Raqamli savodxonlik", "\"Davlat xizmatida raqamli vositalar\" amaliy kursi"},
-        {"Ijro intizomi", "Ijro intizomi bo'yicha namunaviy nizom va amaliy qo'llanma"},
-        {"Hujjatlar bilan ishlash", "Ish yuritish bo'yicha yagona yo'riqnoma"},
-        {"Ish yuritish", "Ish yuritish bo'yicha yagona yo'riqnoma"}};
+    static const std::map<std::string, Label> known = {
+        {"Qonunchilik bilimi", {"Amaldagi qonunchilik bazasi: tegishli kodekslar va ularga sharhlar",
+                                "Действующее законодательство: профильные кодексы и комментарии к ним",
+                                "Current legislation: the relevant codes and their commentaries"}},
+        {"Tahliliy fikrlash", {"\"Mantiqiy va tanqidiy fikrlash\" onlayn kursi (6 hafta)",
+                               "Онлайн-курс «Логическое и критическое мышление» (6 недель)",
+                               "Online course \"Logical and critical thinking\" (6 weeks)"}},
+        {"Kasbiy bilim", {"Soha bo'yicha malaka oshirish kursi va ichki uslubiy qo'llanmalar",
+                          "Курс повышения квалификации по специальности и внутренние методические пособия",
+                          "A professional development course in your field and the internal guidelines"}},
+        {"Muloqot", {"\"Ishbilarmonlik muloqoti va taqdimot san'ati\" treningi",
+                     "Тренинг «Деловое общение и искусство презентации»",
+                     "Training \"Business communication and presentation skills\""}},
+        {"Axborot xavfsizligi", {"\"Axborot xavfsizligi asoslari\" masofaviy kursi",
+                                 "Дистанционный курс «Основы информационной безопасности»",
+                                 "Distance course \"Information security basics\""}},
+        {"Raqamli savodxonlik", {"\"Davlat xizmatida raqamli vositalar\" amaliy kursi",
+                                 "Практический курс «Цифровые инструменты на государственной службе»",
+                                 "Practical course \"Digital tools in public service\""}},
+        {"Ijro intizomi", {"Ijro intizomi bo'yicha namunaviy nizom va amaliy qo'llanma",
+                           "Типовое положение и практическое пособие по исполнительской дисциплине",
+                           "The model regulation and practical guide on performance discipline"}},
+        {"Hujjatlar bilan ishlash", {"Ish yuritish bo'yicha yagona yo'riqnoma", "Единая инструкция по делопроизводству",
+                                     "The unified records management instruction"}},
+        {"Ish yuritish", {"Ish yuritish bo'yicha yagona yo'riqnoma", "Единая инструкция по делопроизводству",
+                          "The unified records management instruction"}}};
     auto it = known.find(indicator);
-    return it != known.end() ? it->second : "\"" + indicator + "\" mavzusidagi malaka oshirish kursi";
+    if (it != known.end())
+        return it->second.shown();
+    return say("\"" + indicator + "\" mavzusidagi malaka oshirish kursi",
+               "Курс повышения квалификации по теме «" + indicator + "»",
+               "A professional development course on \"" + indicator + "\"");
 }
 
 } // namespace
@@ -72,7 +105,7 @@ Result gradeSession(const Contest &contest, const TestSession &session, std::int
                 a.indicator = q.indicator;
             a.score = 6.0 + static_cast<double>(seed % 4);
             a.maxScore = 10;
-            a.status = "baholandi";
+            a.status = assessedLabel();
             a.feedback = kOralFeedback[seed % kOralFeedback.size()];
             oralSum += *a.score;
             result.oralAnswers.push_back(std::move(a));
@@ -121,9 +154,14 @@ void publishResult(Store &store, User &user, const Result &result)
     const Contest *contest = store.contest(result.contestId);
     const std::string title = contest ? contest->title : "Test";
     const std::string pct = result.percentage ? percentText(*result.percentage) : "—";
-    store.notify(user, "result", "Test natijasi tayyor",
-                 "\"" + title + "\" testidan natijangiz: " + pct
-                     + (result.grade ? " (" + *result.grade + ")." : "."));
+    const std::string grade = result.grade ? " (" + *result.grade + ")." : ".";
+    store.notify(user, "result",
+                 inEveryLanguage([] { return say("Test natijasi tayyor", "Результат теста готов", "Test result ready"); }),
+                 inEveryLanguage([&] {
+                     return say("\"" + title + "\" testidan natijangiz: " + pct + grade,
+                                "Ваш результат теста «" + title + "»: " + pct + grade,
+                                "Your result in \"" + title + "\": " + pct + grade);
+                 }));
 
     if (!result.percentage || *result.percentage < 70 || !result.grade)
         return;
@@ -147,8 +185,13 @@ void publishResult(Store &store, User &user, const Result &result)
     cert.verifiable = true;
     cert.resultId = result.id;
     user.certificates.insert(user.certificates.begin(), cert);
-    store.notify(user, "certificate", "Sertifikat berildi",
-                 cert.number + " raqamli sertifikat profilingizga qo'shildi.");
+    store.notify(user, "certificate",
+                 inEveryLanguage([] { return say("Sertifikat berildi", "Выдан сертификат", "Certificate issued"); }),
+                 inEveryLanguage([&] {
+                     return say(cert.number + " raqamli sertifikat profilingizga qo'shildi.",
+                                "Сертификат № " + cert.number + " добавлен в ваш профиль.",
+                                "Certificate " + cert.number + " has been added to your profile.");
+                 }));
 }
 
 bj::object analyseResult(const Store &store, const Result &result)
@@ -163,10 +206,13 @@ bj::object analyseResult(const Store &store, const Result &result)
     bj::array strengths;
     for (const auto &[name, pct] : scores)
         if (pct >= 80)
-            strengths.emplace_back(name + ": " + percentText(pct) + " — barqaror natija");
+            strengths.emplace_back(name + ": " + percentText(pct)
+                                   + say(" — barqaror natija", " — стабильный результат", " — a steady result"));
     for (const auto &o : result.oralAnswers)
         if (o.score && o.maxScore && *o.score >= 0.8 * static_cast<double>(*o.maxScore))
-            strengths.emplace_back("Og'zaki javob: fikrni aniq va ishonchli bayon qilish");
+            strengths.emplace_back(say("Og'zaki javob: fikrni aniq va ishonchli bayon qilish",
+                                       "Устный ответ: ясное и уверенное изложение мысли",
+                                       "Oral answer: clear and confident reasoning"));
 
     bj::array focus;
     for (auto it = scores.rbegin(); it != scores.rend(); ++it) {
@@ -178,11 +224,17 @@ bj::object analyseResult(const Store &store, const Result &result)
         focus.push_back(std::move(area));
     }
 
-    const std::string weakest = scores.empty() ? std::string("kasbiy bilim") : scores.back().first;
+    const std::string weakest = scores.empty() ? say("kasbiy bilim", "профессиональные знания", "professional knowledge") : scores.back().first;
     bj::array plan;
-    plan.emplace_back("1-oy: \"" + weakest + "\" bo'yicha bilimdagi bo'shliqlarni aniqlang va haftalik o'quv jadvalini tuzing.");
-    plan.emplace_back("2-oy: har hafta mashq testlari yeching, natijalarni yozib boring va xatolar ustida ishlang.");
-    plan.emplace_back("3-oy: bilimlarni amaliy topshiriqlarda qo'llang va rahbaringizdan fikr-mulohaza so'rang.");
+    plan.emplace_back(say("1-oy: \"" + weakest + "\" bo'yicha bilimdagi bo'shliqlarni aniqlang va haftalik o'quv jadvalini tuzing.",
+                          "1-й месяц: найдите пробелы в знаниях по теме «" + weakest + "» и составьте недельный план занятий.",
+                          "Month 1: find the gaps in your knowledge of \"" + weakest + "\" and draw up a weekly study plan."));
+    plan.emplace_back(say("2-oy: har hafta mashq testlari yeching, natijalarni yozib boring va xatolar ustida ishlang.",
+                          "2-й месяц: каждую неделю решайте тренировочные тесты, записывайте результаты и работайте над ошибками.",
+                          "Month 2: take practice tests every week, note your results and work on your mistakes."));
+    plan.emplace_back(say("3-oy: bilimlarni amaliy topshiriqlarda qo'llang va rahbaringizdan fikr-mulohaza so'rang.",
+                          "3-й месяц: применяйте знания в практических заданиях и попросите отзыв у руководителя.",
+                          "Month 3: apply what you have learnt in practical tasks and ask your manager for feedback."));
 
     bj::array resources;
     for (auto it = scores.rbegin(); it != scores.rend() && resources.size() < 3; ++it)
@@ -190,16 +242,26 @@ bj::object analyseResult(const Store &store, const Result &result)
     if (resources.empty())
         resources.emplace_back(resourceFor("Kasbiy bilim"));
 
-    std::string strategy = "\"" + (contest ? contest->title : std::string("Test")) + "\" bo'yicha natijangiz "
-                           + (result.percentage ? percentText(*result.percentage) : std::string("hali hisoblanmagan"));
+    const std::string title = contest ? contest->title : std::string("Test");
+    const std::string score = result.percentage
+        ? percentText(*result.percentage)
+        : say("hali hisoblanmagan", "ещё не подсчитан", "not calculated yet");
+    std::string strategy = say("\"" + title + "\" bo'yicha natijangiz " + score,
+                               "Ваш результат по тесту «" + title + "»: " + score,
+                               "Your result in \"" + title + "\": " + score);
     if (auto label = gradeLabel(result.grade))
         strategy += " (" + *label + ")";
     strategy += ". ";
     if (focus.empty())
-        strategy += "Barcha kompetensiyalar bo'yicha natija yuqori: keyingi bosqichda rahbarlik va murakkab loyihalarga tayyorlaning.";
+        strategy += say("Barcha kompetensiyalar bo'yicha natija yuqori: keyingi bosqichda rahbarlik va murakkab loyihalarga tayyorlaning.",
+                        "Высокий результат по всем компетенциям: на следующем этапе готовьтесь к руководящей роли и сложным проектам.",
+                        "Your results are high in every competence: next, prepare for leadership and complex projects.");
     else
-        strategy += "Kuchli tomonlaringizni saqlagan holda, eng past natija qayd etilgan \"" + weakest
-                    + "\" yo'nalishiga ko'proq vaqt ajrating.";
+        strategy += say("Kuchli tomonlaringizni saqlagan holda, eng past natija qayd etilgan \"" + weakest
+                            + "\" yo'nalishiga ko'proq vaqt ajrating.",
+                        "Сохраняя сильные стороны, уделите больше времени направлению «" + weakest
+                            + "», где результат самый низкий.",
+                        "Keep up your strengths and give more time to \"" + weakest + "\", where your result is lowest.");
 
     bj::object answer;
     answer["strategy"] = strategy;

@@ -2,6 +2,7 @@
 #include "Http.h"
 #include "Server.h"
 #include "Views.h"
+#include "Language.h"
 
 #include <algorithm>
 
@@ -40,7 +41,7 @@ bj::array activity(const Store &store, const User &user)
         if (index < user.practiceActivity.size())
             tests += user.practiceActivity[index];
         bj::object point;
-        point["date"] = uzShortDay(epochAt(day, 12 * 60));
+        point["date"] = shortDayText(epochAt(day, 12 * 60));
         point["iso"] = isoDate(epochAt(day, 12 * 60));
         point["tests"] = tests;
         points.push_back(std::move(point));
@@ -102,12 +103,12 @@ void markRead(Ctx &ctx)
         if (!n.readAt)
             n.readAt = ctx.now;
         bj::object answer;
-        answer["message"] = "Bildirishnoma o'qildi.";
+        answer["message"] = say("Bildirishnoma o'qildi.", "Уведомление прочитано.", "Notification marked as read.");
         answer["notification"] = notificationJson(n);
         answer["unread_count"] = ctx.user.unreadCount();
         return sendJson(ctx.res, 200, answer);
     }
-    sendGeneral(ctx.res, 404, "Bildirishnoma topilmadi.");
+    sendGeneral(ctx.res, 404, say("Bildirishnoma topilmadi.", "Уведомление не найдено.", "Notification not found."));
 }
 
 void markAllRead(Ctx &ctx)
@@ -120,7 +121,7 @@ void markAllRead(Ctx &ctx)
         }
     }
     bj::object answer;
-    answer["message"] = "Barcha bildirishnomalar o'qildi.";
+    answer["message"] = say("Barcha bildirishnomalar o'qildi.", "Все уведомления прочитаны.", "All notifications marked as read.");
     answer["updated"] = changed;
     answer["unread_count"] = 0;
     sendJson(ctx.res, 200, answer);

@@ -1,4 +1,5 @@
 #include "Http.h"
+#include "Language.h"
 
 #include <cctype>
 #include <charconv>
@@ -67,7 +68,7 @@ std::optional<bj::object> bodyObject(const httplib::Request &req, httplib::Respo
         return bj::object{};
     auto obj = parseObject(req.body);
     if (!obj) {
-        sendGeneral(res, 400, "So'rov tanasi JSON obyekt bo'lishi kerak.");
+        sendGeneral(res, 400, say("So'rov tanasi JSON obyekt bo'lishi kerak.", "Тело запроса должно быть объектом JSON.", "The request body must be a JSON object."));
         return std::nullopt;
     }
     return obj;

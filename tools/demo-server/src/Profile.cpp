@@ -1,4 +1,5 @@
 #include "Profile.h"
+#include "Language.h"
 
 #include "Clock.h"
 
@@ -75,28 +76,29 @@ bool validEmail(const std::string &text)
 void checkRange(FieldErrors &errors, const std::string &key, std::int64_t v, std::int64_t lo, std::int64_t hi)
 {
     if (v < lo || v > hi)
-        errors.add(key, "Qiymat " + std::to_string(lo) + " va " + std::to_string(hi)
-                            + " oralig'ida bo'lishi kerak.");
+        errors.add(key, say("Qiymat " + std::to_string(lo) + " va " + std::to_string(hi) + " oralig'ida bo'lishi kerak.",
+                            "Значение должно быть от " + std::to_string(lo) + " до " + std::to_string(hi) + ".",
+                            "The value must be between " + std::to_string(lo) + " and " + std::to_string(hi) + "."));
 }
 
 void checkWork(const bj::value &value, FieldErrors &errors)
 {
     if (!value.is_array()) {
-        errors.add("work_experiences", "Ish tajribasi ro'yxat bo'lishi kerak.");
+        errors.add("work_experiences", say("Ish tajribasi ro'yxat bo'lishi kerak.", "Опыт работы должен быть списком.", "Work experience must be a list."));
         return;
     }
     std::size_t i = 0;
     for (const auto &item : value.get_array()) {
         const std::string prefix = "work_experiences." + std::to_string(i++) + ".";
         if (!item.is_object()) {
-            errors.add(prefix.substr(0, prefix.size() - 1), "Ish joyi obyekt bo'lishi kerak.");
+            errors.add(prefix.substr(0, prefix.size() - 1), say("Ish joyi obyekt bo'lishi kerak.", "Место работы должно быть объектом.", "A workplace must be an object."));
             continue;
         }
         const auto &w = item.get_object();
         for (const char *key : {"org", "position"}) {
             const bj::value *v = w.if_contains(key);
             if (v && !v->is_null() && !v->is_string())
-                errors.add(prefix + key, "Matn bo'lishi kerak.");
+                errors.add(prefix + key, say("Matn bo'lishi kerak.", "Должно быть текстом.", "Must be a text."));
         }
         std::optional<std::int64_t> years[2];
         int n = 0;
@@ -105,7 +107,7 @@ void checkWork(const bj::value &value, FieldErrors &errors)
             if (v && !v->is_null()) {
                 auto year = asInteger(*v);
                 if (!year)
-                    errors.add(prefix + key, "Yil butun son bo'lishi kerak.");
+                    errors.add(prefix + key, say("Yil butun son bo'lishi kerak.", "Год должен быть целым числом.", "The year must be a whole number."));
                 else
                     checkRange(errors, prefix + key, *year, 1950, 2100);
                 years[n] = year;
@@ -113,10 +115,10 @@ void checkWork(const bj::value &value, FieldErrors &errors)
             ++n;
         }
         if (years[0] && years[1] && *years[1] < *years[0])
-            errors.add(prefix + "to_year", "Tugash yili boshlanish yilidan oldin bo'lmasligi kerak.");
+            errors.add(prefix + "to_year", say("Tugash yili boshlanish yilidan oldin bo'lmasligi kerak.", "Год окончания не может быть раньше года начала.", "The end year cannot be before the start year."));
         const bj::value *lead = w.if_contains("is_leadership");
         if (lead && !lead->is_null() && !lead->is_bool())
-            errors.add(prefix + "is_leadership", "true yoki false bo'lishi kerak.");
+            errors.add(prefix + "is_leadership", say("true yoki false bo'lishi kerak.", "Должно быть true или false.", "Must be true or false."));
     }
 }
 
@@ -152,9 +154,9 @@ void checkField(const Store &store, const User &user, const bj::object &body, co
 
     if (value.is_null()) {
         if (key == "name")
-            errors.add(key, "F.I.O. kiritilishi shart.");
+            errors.add(key, say("F.I.O. kiritilishi shart.", "Введите Ф.И.О.", "Enter your full name."));
         else if (key == "email")
-            errors.add(key, "Email kiritilishi shart.");
+            errors.add(key, say("Email kiritilishi shart.", "Введите e-mail.", "Enter an e-mail address."));
         return;
     }
 
@@ -164,35 +166,37 @@ void checkField(const Store &store, const User &user, const bj::object &body, co
     case Kind::Date:
     case Kind::Gender: {
         if (!value.is_string()) {
-            errors.add(key, "Matn bo'lishi kerak.");
+            errors.add(key, say("Matn bo'lishi kerak.", "Должно быть текстом.", "Must be a text."));
             return;
         }
         const std::string text(value.get_string());
         const std::size_t limit = field.kind == Kind::LongText ? 5000 : 255;
         if (utf8Length(text) > limit)
-            errors.add(key, "Matn juda uzun: ko'pi bilan " + std::to_string(limit) + " belgi.");
+            errors.add(key, say("Matn juda uzun: ko'pi bilan " + std::to_string(limit) + " belgi.",
+                                "Текст слишком длинный: не более " + std::to_string(limit) + " символов.",
+                                "The text is too long: " + std::to_string(limit) + " characters at most."));
         if (key == "name" && trimmed(text).empty())
-            errors.add(key, "F.I.O. kiritilishi shart.");
+            errors.add(key, say("F.I.O. kiritilishi shart.", "Введите Ф.И.О.", "Enter your full name."));
         if (key == "email") {
             if (trimmed(text).empty())
-                errors.add(key, "Email kiritilishi shart.");
+                errors.add(key, say("Email kiritilishi shart.", "Введите e-mail.", "Enter an e-mail address."));
             else if (!validEmail(text))
-                errors.add(key, "Email manzili noto'g'ri.");
+                errors.add(key, say("Email manzili noto'g'ri.", "Неверный адрес e-mail.", "The e-mail address is not valid."));
         }
         if (field.kind == Kind::Date && !validDate(text))
-            errors.add(key, "Sana YYYY-MM-DD ko'rinishida bo'lishi kerak.");
+            errors.add(key, say("Sana YYYY-MM-DD ko'rinishida bo'lishi kerak.", "Дата должна быть в формате ГГГГ-ММ-ДД.", "The date must be written as YYYY-MM-DD."));
         if (field.kind == Kind::Gender && text != "male" && text != "female")
-            errors.add(key, "Jins \"male\" yoki \"female\" bo'lishi kerak.");
+            errors.add(key, say("Jins \"male\" yoki \"female\" bo'lishi kerak.", "Пол должен быть \"male\" или \"female\".", "Gender must be \"male\" or \"female\"."));
         return;
     }
     case Kind::Languages: {
         if (!value.is_array()) {
-            errors.add(key, "Tillar ro'yxat bo'lishi kerak.");
+            errors.add(key, say("Tillar ro'yxat bo'lishi kerak.", "Языки должны быть списком.", "Languages must be a list."));
             return;
         }
         for (const auto &item : value.get_array())
             if (!item.is_string() || trimmed(item.get_string()).empty()) {
-                errors.add(key, "Til nomi bo'sh bo'lmagan matn bo'lishi kerak.");
+                errors.add(key, say("Til nomi bo'sh bo'lmagan matn bo'lishi kerak.", "Название языка должно быть непустым текстом.", "A language name must be a non-empty text."));
                 return;
             }
         return;
@@ -206,7 +210,7 @@ void checkField(const Store &store, const User &user, const bj::object &body, co
 
     auto number = asInteger(value);
     if (!number) {
-        errors.add(key, "Butun son bo'lishi kerak.");
+        errors.add(key, say("Butun son bo'lishi kerak.", "Должно быть целым числом.", "Must be a whole number."));
         return;
     }
     switch (field.kind) {
@@ -221,19 +225,19 @@ void checkField(const Store &store, const User &user, const bj::object &body, co
         break;
     case Kind::RegionId:
         if (!store.region(*number))
-            errors.add(key, "Bunday viloyat topilmadi.");
+            errors.add(key, say("Bunday viloyat topilmadi.", "Такая область не найдена.", "No such region."));
         break;
     case Kind::DistrictId:
         if (!store.district(*number))
-            errors.add(key, "Bunday tuman topilmadi.");
+            errors.add(key, say("Bunday tuman topilmadi.", "Такой район не найден.", "No such district."));
         break;
     case Kind::QuarterId:
         if (!store.quarter(*number))
-            errors.add(key, "Bunday mahalla topilmadi.");
+            errors.add(key, say("Bunday mahalla topilmadi.", "Такая махалля не найдена.", "No such neighbourhood."));
         break;
     case Kind::OrgId:
         if (!store.organization(*number))
-            errors.add(key, "Bunday tashkilot topilmadi.");
+            errors.add(key, say("Bunday tashkilot topilmadi.", "Такая организация не найдена.", "No such organisation."));
         break;
     default:
         break;
@@ -283,7 +287,7 @@ bj::object profileJson(const Store &store, const User &user)
         doc["type"] = d.type;
         doc["file_name"] = d.fileName;
         doc["size"] = static_cast<std::int64_t>(d.size);
-        doc["uploaded_at"] = uzDateTime(d.uploadedAt);
+        doc["uploaded_at"] = dateTimeText(d.uploadedAt);
         docs.push_back(std::move(doc));
     }
     out["documents"] = std::move(docs);
@@ -322,11 +326,11 @@ bool mergeProfile(const Store &store, User &user, const bj::object &body, FieldE
 void checkProfileComplete(const User &user, FieldErrors &errors)
 {
     if (trimmed(user.name()).empty())
-        errors.add("name", "F.I.O. kiritilishi shart.");
+        errors.add("name", say("F.I.O. kiritilishi shart.", "Введите Ф.И.О.", "Enter your full name."));
     if (trimmed(user.email()).empty())
-        errors.add("email", "Email kiritilishi shart.");
+        errors.add("email", say("Email kiritilishi shart.", "Введите e-mail.", "Enter an e-mail address."));
     if (!user.profileText("phone"))
-        errors.add("phone", "Telefon raqami kiritilishi shart.");
+        errors.add("phone", say("Telefon raqami kiritilishi shart.", "Введите номер телефона.", "Enter a phone number."));
 }
 
 } // namespace zv

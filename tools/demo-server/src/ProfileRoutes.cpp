@@ -3,6 +3,7 @@
 #include "Profile.h"
 #include "Server.h"
 #include "Views.h"
+#include "Language.h"
 
 #include <array>
 
@@ -28,7 +29,7 @@ void saveProfile(Ctx &ctx)
 void submitProfile(Ctx &ctx)
 {
     if (ctx.user.profileStatus == "pending")
-        return sendGeneral(ctx.res, 409, "Profil allaqachon ko'rib chiqilmoqda.");
+        return sendGeneral(ctx.res, 409, say("Profil allaqachon ko'rib chiqilmoqda.", "Профиль уже на рассмотрении.", "Your profile is already under review."));
     FieldErrors errors;
     checkProfileComplete(ctx.user, errors);
     if (!errors.empty())
@@ -36,7 +37,7 @@ void submitProfile(Ctx &ctx)
     ctx.user.profileStatus = "pending";
     ctx.user.rejectionReason.reset();
     bj::object answer;
-    answer["message"] = "Profil kadrlar bo'limiga tasdiqlash uchun yuborildi.";
+    answer["message"] = say("Profil kadrlar bo'limiga tasdiqlash uchun yuborildi.", "Профиль отправлен в отдел кадров на согласование.", "Your profile has been sent to the HR department for approval.");
     answer["profile_status"] = ctx.user.profileStatus;
     sendJson(ctx.res, 200, answer);
 }
@@ -45,7 +46,7 @@ void uploadDocument(Ctx &ctx)
 {
     FieldErrors errors;
     if (!ctx.req.is_multipart_form_data()) {
-        errors.add("file", "Fayl multipart/form-data ko'rinishida yuborilishi kerak.");
+        errors.add("file", say("Fayl multipart/form-data ko'rinishida yuborilishi kerak.", "Файл нужно отправить как multipart/form-data.", "The file must be sent as multipart/form-data."));
         return errors.send(ctx.res);
     }
     static constexpr std::array<const char *, 3> kTypes = {"bachelor_diploma", "master_diploma", "phd_diploma"};
@@ -54,20 +55,20 @@ void uploadDocument(Ctx &ctx)
     for (const char *t : kTypes)
         knownType = knownType || type == t;
     if (type.empty())
-        errors.add("type", "Hujjat turi ko'rsatilmagan.");
+        errors.add("type", say("Hujjat turi ko'rsatilmagan.", "Не указан тип документа.", "No document type was given."));
     else if (!knownType)
-        errors.add("type", "Hujjat turi bachelor_diploma, master_diploma yoki phd_diploma bo'lishi kerak.");
+        errors.add("type", say("Hujjat turi bachelor_diploma, master_diploma yoki phd_diploma bo'lishi kerak.", "Тип документа должен быть bachelor_diploma, master_diploma или phd_diploma.", "The document type must be bachelor_diploma, master_diploma or phd_diploma."));
 
     if (!ctx.req.has_file("file")) {
-        errors.add("file", "Fayl tanlanmagan.");
+        errors.add("file", say("Fayl tanlanmagan.", "Файл не выбран.", "No file was chosen."));
     } else {
         const auto &file = ctx.req.get_file_value("file");
         if (file.content.empty())
-            errors.add("file", "Fayl bo'sh.");
+            errors.add("file", say("Fayl bo'sh.", "Файл пуст.", "The file is empty."));
         else if (file.content.size() > kMaxDocument)
-            errors.add("file", "Fayl hajmi 10 MB dan oshmasligi kerak.");
+            errors.add("file", say("Fayl hajmi 10 MB dan oshmasligi kerak.", "Размер файла не должен превышать 10 МБ.", "The file must not be larger than 10 MB."));
         else if (file.content.rfind("%PDF-", 0) != 0)
-            errors.add("file", "Faqat PDF fayl qabul qilinadi.");
+            errors.add("file", say("Faqat PDF fayl qabul qilinadi.", "Принимаются только файлы PDF.", "Only PDF files are accepted."));
     }
     if (!errors.empty())
         return errors.send(ctx.res);
@@ -89,9 +90,9 @@ void uploadDocument(Ctx &ctx)
     document["type"] = doc.type;
     document["file_name"] = doc.fileName;
     document["size"] = static_cast<std::int64_t>(doc.size);
-    document["uploaded_at"] = uzDateTime(doc.uploadedAt);
+    document["uploaded_at"] = dateTimeText(doc.uploadedAt);
     bj::object answer;
-    answer["message"] = "Diplom yuklandi.";
+    answer["message"] = say("Diplom yuklandi.", "Диплом загружен.", "Diploma uploaded.");
     answer["document"] = std::move(document);
     sendJson(ctx.res, 201, answer);
 }
@@ -120,7 +121,7 @@ void districts(Ctx &ctx)
 {
     const auto id = pathId(ctx.req);
     if (!id || !ctx.store.region(*id))
-        return sendGeneral(ctx.res, 404, "Viloyat topilmadi.");
+        return sendGeneral(ctx.res, 404, say("Viloyat topilmadi.", "Область не найдена.", "Region not found."));
     sendRefs(ctx.res, ctx.store.districts, *id, true);
 }
 
@@ -128,7 +129,7 @@ void quarters(Ctx &ctx)
 {
     const auto id = pathId(ctx.req);
     if (!id || !ctx.store.district(*id))
-        return sendGeneral(ctx.res, 404, "Tuman topilmadi.");
+        return sendGeneral(ctx.res, 404, say("Tuman topilmadi.", "Район не найден.", "District not found."));
     sendRefs(ctx.res, ctx.store.quarters, *id, true);
 }
 

@@ -1,6 +1,7 @@
 #include "SeedLoader.h"
 
 #include "Profile.h"
+#include "Views.h"
 
 #include <algorithm>
 
@@ -39,6 +40,26 @@ std::optional<std::int64_t> daysAgo(const bj::object &obj, std::string_view key,
     if (!n)
         return std::nullopt;
     return epochAt(localDay(now) - *n, 10 * 60);
+}
+
+// A display label: one text for every language, or its three forms.
+std::optional<Label> maybeLabel(const bj::object &obj, std::string_view key)
+{
+    const bj::value *v = obj.if_contains(key);
+    if (!v || v->is_null())
+        return std::nullopt;
+    auto label = readLabel(*v);
+    if (!label)
+        throw SeedError("seed member \"" + std::string(key) + "\" must be a text or {\"uz\", \"ru\", \"en\"}");
+    return label;
+}
+
+Label reqLabel(const bj::object &obj, std::string_view key)
+{
+    auto label = maybeLabel(obj, key);
+    if (!label)
+        throw SeedError("seed member \"" + std::string(key) + "\" is missing");
+    return *label;
 }
 
 void loadReferences(Store &store, const bj::object &seed)
@@ -92,7 +113,7 @@ void loadContests(Store &store, const bj::object &seed, std::int64_t now)
         contest.title = reqString(c, "title");
         contest.description = maybeString(c, "description");
         contest.status = reqString(c, "status");
-        contest.statusLabel = reqString(c, "status_label");
+        contest.statusLabel = reqLabel(c, "status_label");
         contest.startAt = optionalMoment(c, "start", now);
         contest.endAt = optionalMoment(c, "end", now);
         contest.secondsPerQuestion = optInt(c, "seconds_per_question", 60);
@@ -172,8 +193,8 @@ Result loadResult(const bj::object &r, std::int64_t now)
         a.indicator = maybeString(o, "indicator");
         a.score = maybeNumber(o, "score");
         a.maxScore = maybeInt(o, "max_score");
-        a.status = optString(o, "status", "baholandi");
-        a.feedback = maybeString(o, "content_feedback");
+        a.status = maybeLabel(o, "status").value_or(assessedLabel());
+        a.feedback = maybeLabel(o, "content_feedback");
         result.oralAnswers.push_back(std::move(a));
     }
     if (const auto *b = r.if_contains("benchmark"); b && b->is_object()) {
@@ -183,12 +204,33 @@ Result loadResult(const bj::object &r, std::int64_t now)
     }
     if (const auto *o = r.if_contains("objection"); o && o->is_object()) {
         const auto &oo = o->get_object();
-        result.objection = Objection{result.id, reqString(oo, "status"), reqString(oo, "message"),
+        result.objection = Objection{result.id, reqLabel(oo, "status"), reqString(oo, "message"),
                                      *daysAgo(oo, "days_ago", now)};
     }
     return result;
 }
 
+// A seed date {"date": "1990-03-05"} as a display text in every language.
+std::optional<bj::value> seedDate(const bj::value &value)
+{
+    if (!value.is_object() || value.get_object().size() != 1 || !value.get_object().contains("date"))
+        return std::nullopt;
+    const bj::value &iso = value.get_object().at("date");
+    const auto at = iso.is_string() ? parseIsoTime(iso.get_string()) : std::nullopt;
+    if (!at)
+        throw SeedError("record date must be {\"date\": \"YYYY-MM-DD\"}");
+    const std::int64_t noon = *at + 12 * 3600;
+    return bj::value(labelJson(inEveryLanguage([noon] { return dateText(noon); })));
+}
+
+bj::value momentLabel(std::optional<std::int64_t> at, bool withTime)
+{
+    if (!at)
+        return nullptr;
+    return labelJson(inEveryLanguage([&] { return withTime ? dateTimeText(*at) : dateText(*at); }));
+}
+
+// Kept with its texts in every language; recordJson() picks one per request.
 bj::value loadRecord(const bj::object &data, std::int64_t now)
 {
     const bj::value *v = data.if_contains("record");
@@ -197,7 +239,9 @@ bj::value loadRecord(const bj::object &data, std::int64_t now)
     bj::object record;
     for (const auto &kv : v->get_object()) {
         if (kv.key() == "updated_days_ago")
-            record["updated_at"] = uzDate(*daysAgo(v->get_object(), "updated_days_ago", now));
+            record["updated_at"] = momentLabel(daysAgo(v->get_object(), "updated_days_ago", now), false);
+        else if (auto date = seedDate(kv.value()))
+            record[kv.key()] = *date;
         else
             record[kv.key()] = kv.value();
     }
@@ -213,13 +257,11 @@ bj::value loadPendingChange(const bj::object &data, std::int64_t now)
     bj::object change;
     change["id"] = reqInt(p, "id");
     change["status"] = reqString(p, "status");
-    change["changes"] = reqString(p, "changes");
+    change["changes"] = labelJson(reqLabel(p, "changes"));
     change["rejection_reason"] = nullable(maybeString(p, "rejection_reason"));
     change["comment"] = nullable(maybeString(p, "comment"));
-    auto created = daysAgo(p, "created_days_ago", now);
-    change["created_at"] = created ? bj::value(uzDateTime(*created)) : bj::value(nullptr);
-    auto reviewed = daysAgo(p, "reviewed_days_ago", now);
-    change["reviewed_at"] = reviewed ? bj::value(uzDateTime(*reviewed)) : bj::value(nullptr);
+    change["created_at"] = momentLabel(daysAgo(p, "created_days_ago", now), true);
+    change["reviewed_at"] = momentLabel(daysAgo(p, "reviewed_days_ago", now), true);
     return change;
 }
 
@@ -274,8 +316,8 @@ void loadUserData(Store &store, User &user, const bj::object &data, std::int64_t
         Notification note;
         note.id = store.newNotificationId(user);
         note.type = maybeString(n, "type");
-        note.title = reqString(n, "title");
-        note.body = reqString(n, "body");
+        note.title = reqLabel(n, "title");
+        note.body = reqLabel(n, "body");
         note.createdAt = now - reqInt(n, "minutes_ago") * 60;
         if (optBool(n, "read", false))
             note.readAt = note.createdAt + 600;

@@ -2,6 +2,7 @@
 
 #include "Config.h"
 #include "Http.h"
+#include "Language.h"
 
 #include <chrono>
 #include <cstdio>
@@ -16,17 +17,29 @@ const std::string kApi = "/api/v1";
 std::string defaultMessage(int status)
 {
     switch (status) {
-    case 400: return "So'rov noto'g'ri.";
-    case 401: return "Avtorizatsiya talab qilinadi.";
-    case 403: return "Ruxsat yo'q.";
-    case 404: return "Topilmadi.";
-    case 405: return "Bu usul qo'llab-quvvatlanmaydi.";
-    case 408: return "So'rov o'z vaqtida kelmadi.";
-    case 409: return "Takroriy amal.";
-    case 413: return "So'rov hajmi juda katta.";
-    case 422: return "Ma'lumotlar noto'g'ri.";
-    default: return "Serverda xatolik yuz berdi.";
+    case 400: return say("So'rov noto'g'ri.", "Неверный запрос.", "The request is not valid.");
+    case 401: return say("Avtorizatsiya talab qilinadi.", "Требуется вход в систему.", "Sign-in is required.");
+    case 403: return say("Ruxsat yo'q.", "Доступ запрещён.", "Access denied.");
+    case 404: return say("Topilmadi.", "Не найдено.", "Not found.");
+    case 405: return say("Bu usul qo'llab-quvvatlanmaydi.", "Этот метод не поддерживается.", "This method is not supported.");
+    case 408: return say("So'rov o'z vaqtida kelmadi.", "Запрос не пришёл вовремя.", "The request did not arrive in time.");
+    case 409: return say("Takroriy amal.", "Действие уже выполнено.", "This has already been done.");
+    case 413: return say("So'rov hajmi juda katta.", "Запрос слишком большой.", "The request is too large.");
+    case 422: return say("Ma'lumotlar noto'g'ri.", "Неверные данные.", "The data is not valid.");
+    default: return say("Serverda xatolik yuz berdi.", "На сервере произошла ошибка.", "An error occurred on the server.");
     }
+}
+
+// Display texts follow the request's Accept-Language for the whole answer.
+Language requestLanguage(const httplib::Request &req)
+{
+    return languageFromHeader(req.get_header_value("Accept-Language"));
+}
+
+void markLanguage(httplib::Response &res)
+{
+    res.set_header("Content-Language", std::string(languageCode(currentLanguage())));
+    res.set_header("Vary", "Accept-Language");
 }
 
 } // namespace
@@ -38,6 +51,8 @@ void Routes::install(Method method, const std::string &pattern, httplib::Server:
     const std::size_t bodyMax = m_http.limits().bodyMax;
     httplib::Server::Handler handler = [bodyMax, inner = std::move(inner)](const httplib::Request &req,
                                                                             httplib::Response &res) {
+        LanguageScope language(requestLanguage(req));
+        markLanguage(res);
         if (req.body.size() > bodyMax) {
             res.set_header("Connection", "close");
             sendGeneral(res, 413, defaultMessage(413));
@@ -61,12 +76,14 @@ void Routes::add(Method method, const std::string &path, AuthHandler handler)
         std::lock_guard lock(store.mutex);
         const std::string token = bearerToken(req);
         if (token.empty()) {
-            sendGeneral(res, 401, "Avtorizatsiya talab qilinadi.");
+            sendGeneral(res, 401, defaultMessage(401));
             return;
         }
         auto [user, device] = store.authenticate(token);
         if (!user) {
-            sendGeneral(res, 401, "Sessiya yaroqsiz yoki tugagan. Qaytadan kiring.");
+            sendGeneral(res, 401, say("Sessiya yaroqsiz yoki tugagan. Qaytadan kiring.",
+                                      "Сеанс недействителен или истёк. Войдите снова.",
+                                      "Your session is no longer valid. Please sign in again."));
             return;
         }
         const std::int64_t now = store.clock.now();
@@ -113,7 +130,8 @@ DemoServer::DemoServer(std::unique_ptr<Store> store, ServerSettings settings)
     // Fills in the JSON error body for refusals that come from the library
     // itself (no route, unreadable request); our own errors already have one.
     m_http.set_error_handler(httplib::Server::HandlerWithResponse(
-        [](const httplib::Request &, httplib::Response &res) {
+        [](const httplib::Request &req, httplib::Response &res) {
+            LanguageScope language(requestLanguage(req));
             // A chunked body that went past the limit reads as a broken one
             // to the library.
             if (GuardedServer::bodyRefused()) {
@@ -141,7 +159,8 @@ DemoServer::DemoServer(std::unique_ptr<Store> store, ServerSettings settings)
         } catch (...) {
         }
         std::fprintf(stderr, "error: %s %s: %s\n", req.method.c_str(), req.path.c_str(), what.c_str());
-        sendGeneral(res, 500, "Serverda xatolik yuz berdi.");
+        LanguageScope language(requestLanguage(req));
+        sendGeneral(res, 500, defaultMessage(500));
     });
 
     if (!m_settings.quiet) {

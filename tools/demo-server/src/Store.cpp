@@ -138,7 +138,7 @@ std::string Store::newNotificationId(const User &user)
     return buf;
 }
 
-void Store::notify(User &user, std::string type, std::string title, std::string body)
+void Store::notify(User &user, std::string type, Label title, Label body)
 {
     Notification n;
     n.id = newNotificationId(user);

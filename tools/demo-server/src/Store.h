@@ -2,6 +2,7 @@
 
 #include "Clock.h"
 #include "Json.h"
+#include "Language.h"
 #include "Secrets.h"
 
 #include <cstdint>
@@ -38,7 +39,7 @@ struct Contest {
     std::string title;
     std::optional<std::string> description;
     std::string status;      // registration, active, finished
-    std::string statusLabel;
+    Label statusLabel;
     std::optional<std::int64_t> startAt;
     std::optional<std::int64_t> endAt;
     std::int64_t questionCount = 0;
@@ -92,8 +93,8 @@ struct OralAnswer {
     std::optional<std::string> indicator;
     std::optional<double> score;
     std::optional<std::int64_t> maxScore;
-    std::string status;
-    std::optional<std::string> feedback;
+    Label status;
+    std::optional<Label> feedback;
 };
 
 struct Benchmark {
@@ -104,7 +105,7 @@ struct Benchmark {
 
 struct Objection {
     std::int64_t id = 0;
-    std::string status;
+    Label status;
     std::string message;
     std::int64_t createdAt = 0;
 };
@@ -144,8 +145,8 @@ struct Certificate {
 struct Notification {
     std::string id;
     std::optional<std::string> type;
-    std::string title;
-    std::string body;
+    Label title;
+    Label body;
     std::optional<std::int64_t> readAt;
     std::int64_t createdAt = 0;
 };
@@ -258,7 +259,7 @@ public:
     const NamedRef *quarter(std::int64_t id) const;
 
     std::string newNotificationId(const User &user);
-    void notify(User &user, std::string type, std::string title, std::string body);
+    void notify(User &user, std::string type, Label title, Label body);
 
     // Signs a device in and gives the token, which is not kept anywhere.
     std::string signIn(User &user, const std::string &deviceName);

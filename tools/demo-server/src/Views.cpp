@@ -1,5 +1,7 @@
 #include "Views.h"
 
+#include "Language.h"
+
 #include <cmath>
 
 namespace zv {
@@ -54,12 +56,12 @@ bj::object deviceJson(const DeviceSession &device, bool current)
 
 std::string attendanceLabel(const std::string &status)
 {
-    if (status == "present") return "Keldi";
-    if (status == "late") return "Kechikdi";
-    if (status == "absent") return "Kelmadi";
-    if (status == "half_day") return "Yarim kun";
-    if (status == "excused") return "Sababli";
-    return "Belgilanmagan";
+    if (status == "present") return say("Keldi", "Явка", "Present");
+    if (status == "late") return say("Kechikdi", "Опоздание", "Late");
+    if (status == "absent") return say("Kelmadi", "Неявка", "Absent");
+    if (status == "half_day") return say("Yarim kun", "Неполный день", "Half day");
+    if (status == "excused") return say("Sababli", "По уважительной причине", "Excused");
+    return say("Belgilanmagan", "Не отмечено", "Not marked");
 }
 
 std::optional<double> workedHours(const AttendanceDay &day)
@@ -80,8 +82,8 @@ bj::object dayJson(const AttendanceDay &day)
     bj::object d;
     d["id"] = day.id;
     d["iso"] = isoDate(noon);
-    d["date"] = uzDate(noon);
-    d["day_name"] = uzDayName(noon);
+    d["date"] = dateText(noon);
+    d["day_name"] = dayNameText(noon);
     d["check_in_at"] = day.checkIn ? bj::value(clockTime(*day.checkIn)) : bj::value(nullptr);
     d["check_out_at"] = day.checkOut ? bj::value(clockTime(*day.checkOut)) : bj::value(nullptr);
     d["status"] = day.status;
@@ -104,7 +106,7 @@ bj::object todayJson(const Store &store, User &user)
     bj::object d = dayJson(open);
     d.erase("id");
     if (localMinuteOfDay(now) < 18 * 60)
-        d["status_label"] = "Hali belgilanmagan";
+        d["status_label"] = say("Hali belgilanmagan", "Ещё не отмечено", "Not marked yet");
     return d;
 }
 
@@ -131,9 +133,9 @@ bj::object contestJson(const User &user, const Contest &contest)
     c["title"] = contest.title;
     c["description"] = nullable(contest.description);
     c["status"] = contest.status;
-    c["status_label"] = contest.statusLabel;
-    c["start_at"] = contest.startAt ? bj::value(uzDateTime(*contest.startAt)) : bj::value(nullptr);
-    c["end_at"] = contest.endAt ? bj::value(uzDateTime(*contest.endAt)) : bj::value(nullptr);
+    c["status_label"] = contest.statusLabel.shown();
+    c["start_at"] = contest.startAt ? bj::value(dateTimeText(*contest.startAt)) : bj::value(nullptr);
+    c["end_at"] = contest.endAt ? bj::value(dateTimeText(*contest.endAt)) : bj::value(nullptr);
     const auto status = applicationStatus(user, contest.id);
     if (status) {
         bj::object app;
@@ -157,8 +159,8 @@ bj::object contestSummaryJson(const User &user, const Contest &contest)
     c["id"] = contest.id;
     c["title"] = contest.title;
     c["status"] = contest.status;
-    c["status_label"] = contest.statusLabel;
-    c["start_at"] = contest.startAt ? bj::value(uzDateTime(*contest.startAt)) : bj::value(nullptr);
+    c["status_label"] = contest.statusLabel.shown();
+    c["start_at"] = contest.startAt ? bj::value(dateTimeText(*contest.startAt)) : bj::value(nullptr);
     c["application_status"] = nullable(applicationStatus(user, contest.id));
     return c;
 }
@@ -204,15 +206,19 @@ std::optional<std::string> gradeFor(double percentage)
     return std::nullopt;
 }
 
+Label assessedLabel() { return {"baholandi", "оценено", "assessed"}; }
+
+Label underReviewLabel() { return {"ko'rib chiqilmoqda", "на рассмотрении", "under review"}; }
+
 std::optional<std::string> gradeLabel(const std::optional<std::string> &grade)
 {
     if (!grade)
         return std::nullopt;
-    if (*grade == "A+") return "Namunali";
-    if (*grade == "A") return "A'lo";
-    if (*grade == "B") return "Yaxshi";
-    if (*grade == "C") return "Qoniqarli";
-    if (*grade == "D") return "Past";
+    if (*grade == "A+") return say("Namunali", "Превосходно", "Outstanding");
+    if (*grade == "A") return say("A'lo", "Отлично", "Excellent");
+    if (*grade == "B") return say("Yaxshi", "Хорошо", "Good");
+    if (*grade == "C") return say("Qoniqarli", "Удовлетворительно", "Satisfactory");
+    if (*grade == "D") return say("Past", "Слабо", "Weak");
     return std::nullopt;
 }
 
@@ -223,7 +229,7 @@ bj::object summaryJson(const Store &store, const User &user, const Result &resul
     s["id"] = result.id;
     s["contest_id"] = result.contestId;
     s["contest_title"] = contest ? bj::value(contest->title) : bj::value(nullptr);
-    s["finished_at"] = uzDateTime(result.finishedAt);
+    s["finished_at"] = dateTimeText(result.finishedAt);
     s["total_score"] = nullable(result.totalScore);
     s["percentage"] = nullable(result.percentage);
     s["grade"] = nullable(result.grade);
@@ -249,9 +255,9 @@ bj::object objectionJson(const Objection &objection)
 {
     bj::object o;
     o["id"] = objection.id;
-    o["status"] = objection.status;
+    o["status"] = objection.status.shown();
     o["message"] = objection.message;
-    o["created_at"] = uzDateTime(objection.createdAt);
+    o["created_at"] = dateTimeText(objection.createdAt);
     return o;
 }
 
@@ -277,8 +283,8 @@ bj::object resultDetailJson(const Store &store, const User &user, const Result &
         o["indicator"] = nullable(a.indicator);
         o["score"] = nullable(a.score);
         o["max_score"] = nullable(a.maxScore);
-        o["status"] = a.status;
-        o["content_feedback"] = nullable(a.feedback);
+        o["status"] = a.status.shown();
+        o["content_feedback"] = a.feedback ? bj::value(a.feedback->shown()) : bj::value(nullptr);
         oral.push_back(std::move(o));
     }
     d["oralAnswers"] = std::move(oral);
@@ -305,7 +311,7 @@ bj::object certificateJson(const Store &store, const Certificate &cert)
     bj::object c;
     c["id"] = cert.id;
     c["certificate_number"] = cert.number;
-    c["issued_at"] = uzDate(cert.issuedAt);
+    c["issued_at"] = dateText(cert.issuedAt);
     c["user_name"] = cert.userName;
     c["position"] = nullable(cert.position);
     c["organization"] = nullable(cert.organization);
@@ -326,10 +332,10 @@ bj::object notificationJson(const Notification &n)
     bj::object o;
     o["id"] = n.id;
     o["type"] = nullable(n.type);
-    o["title"] = n.title;
-    o["body"] = n.body;
+    o["title"] = n.title.shown();
+    o["body"] = n.body.shown();
     o["read_at"] = n.readAt ? bj::value(isoTime(*n.readAt)) : bj::value(nullptr);
-    o["created_at"] = uzDateTime(n.createdAt);
+    o["created_at"] = dateTimeText(n.createdAt);
     return o;
 }
 
@@ -340,7 +346,7 @@ bj::object supportMessageJson(const SupportMessage &m)
     o["sender_type"] = m.senderType;
     o["sender_name"] = m.senderName;
     o["body"] = m.body;
-    o["created_at"] = uzDateTime(m.createdAt);
+    o["created_at"] = dateTimeText(m.createdAt);
     return o;
 }
 

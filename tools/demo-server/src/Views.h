@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Language.h"
 #include "Store.h"
 
 namespace zv {
@@ -23,6 +24,9 @@ bj::object testSessionJson(const Contest &contest, const TestSession &session);
 bj::object questionJson(const Question &question);
 
 std::optional<std::string> gradeFor(double percentage);
+// The state words of an assessed oral answer and a filed appeal.
+Label assessedLabel();
+Label underReviewLabel();
 std::optional<std::string> gradeLabel(const std::optional<std::string> &grade);
 bj::object summaryJson(const Store &store, const User &user, const Result &result);
 bj::object resultDetailJson(const Store &store, const User &user, const Result &result);

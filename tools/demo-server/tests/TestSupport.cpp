@@ -112,6 +112,8 @@ httplib::Headers Api::headers() const
     httplib::Headers h = {{"Accept", "application/json"}};
     if (!token.empty())
         h.emplace("Authorization", "Bearer " + token);
+    if (!language.empty())
+        h.emplace("Accept-Language", language);
     return h;
 }
 
@@ -123,6 +125,7 @@ Reply Api::finish(const httplib::Result &result)
     r.status = result->status;
     r.body = result->body;
     r.contentType = result->get_header_value("Content-Type");
+    r.contentLanguage = result->get_header_value("Content-Language");
     if (r.contentType.rfind("application/json", 0) == 0) {
         boost::system::error_code ec;
         r.json = bj::parse(r.body, ec);

@@ -35,6 +35,7 @@ struct Reply {
     int status = 0;
     std::string body;
     std::string contentType;
+    std::string contentLanguage;
     bj::value json; // null when the body is not JSON
 
     // Member by a dotted path ("user.face_id.registered", "data.0.id"); throws
@@ -66,6 +67,8 @@ public:
     Reply signIn(const std::string &login); // with the seed's password of that account
 
     std::string token;
+    // Sent as Accept-Language when not empty.
+    std::string language;
 
 private:
     Reply finish(const httplib::Result &result);
