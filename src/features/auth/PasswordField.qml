@@ -35,6 +35,8 @@ AppTextField {
         Keys.onReturnPressed: eye.clicked()
         Keys.onEnterPressed: eye.clicked()
 
+        IconTip { button: eye }
+
         background: Rectangle {
             radius: width / 2
             antialiasing: true

@@ -131,6 +131,9 @@ Item {
             Keys.onReturnPressed: settingsButton.clicked()
             Keys.onEnterPressed: settingsButton.clicked()
 
+            FocusRing { control: settingsButton; cornerRadius: settingsButton.width / 2 }
+            IconTip { button: settingsButton }
+
             background: Rectangle {
                 radius: width / 2
                 antialiasing: true
@@ -169,8 +172,6 @@ Item {
                 contentHeight: column.implicitHeight + 48
                 boundsBehavior: Flickable.StopAtBounds
                 clip: true
-
-                FlickFocusReveal { flickable: scroller }
 
                 ColumnLayout {
                     id: column
