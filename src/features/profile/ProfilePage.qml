@@ -390,6 +390,8 @@ Item {
     AppDialog {
         id: signOutDialog
         objectName: "signOutDialog"
+        title: qsTr("Hisobdan chiqasizmi?")
+        titleShown: false
         width: Math.min(parent ? parent.width - 48 : 400, 400)
 
         onOpened: confirmButton.forceActiveFocus()
@@ -406,7 +408,7 @@ Item {
             role: AppTheme.TitleMedium
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            text: qsTr("Hisobdan chiqasizmi?")
+            text: signOutDialog.title
         }
         RowLayout {
             Layout.fillWidth: true

@@ -1,0 +1,93 @@
+// What a screen reader learns from real screens over the fake repository:
+// whether a choice is checked, and a question's dialog by its name, holding
+// the focus.
+#include "ScreenTest.h"
+
+#include "theme/ThemeController.h"
+
+#include <QAccessible>
+#include <QTest>
+
+using namespace ScreenSearch;
+
+namespace {
+
+QAccessible::State stateOf(QQuickItem *item)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(item);
+    return iface ? iface->state() : QAccessible::State();
+}
+
+bool inside(const QQuickItem *item, const QQuickItem *ancestor)
+{
+    for (; item; item = item->parentItem()) {
+        if (item == ancestor)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+class AccessibilityScreensTest : public ScreenTest
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup()
+    {
+        ThemeController::instance().set(ThemeController::Mode::system);
+        ScreenTest::cleanup();
+    }
+
+    // The chosen theme reads as checked and the others as not, from the
+    // start and after a change; a screen reader turned on later learns the
+    // same.
+    void choicesSayWhetherTheyAreChecked()
+    {
+        ThemeController::instance().set(ThemeController::Mode::light);
+        show(u"SettingsPage"_qs);
+        const auto checked = [this](const char *name) {
+            const QAccessible::State s = stateOf(byName(name));
+            return s.checkable && s.checked;
+        };
+        QTRY_VERIFY(checked("theme1"));
+        QVERIFY(!checked("theme0"));
+        QVERIFY(!checked("theme2"));
+
+        click(byName("theme2"));
+        QTRY_VERIFY(checked("theme2"));
+        QVERIFY(!checked("theme1"));
+
+        QAccessible::setActive(false);
+        QAccessible::setActive(true);
+        QVERIFY(checked("theme2"));
+        QVERIFY(!checked("theme1"));
+    }
+
+    // A question opens as a dialog named by what it asks, and the keyboard
+    // is in it.
+    void aDialogIsNamedAndHoldsTheFocus()
+    {
+        AuthUser user;
+        user.name = u"Demo Foydalanuvchi"_qs;
+        fake().answer(u"me"_qs, user);
+        show(u"ProfilePage"_qs);
+        QObject *dialog = byName<QObject>("signOutDialog");
+        QVERIFY(dialog);
+        click(byName("signOutButton"));
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        auto *content = dialog->property("contentItem").value<QQuickItem *>();
+        QQuickItem *frame = content->parentItem();
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(frame);
+        QVERIFY(iface);
+        QCOMPARE(iface->role(), QAccessible::Dialog);
+        QCOMPARE(iface->text(QAccessible::Name), u"Hisobdan chiqasizmi?"_qs);
+        QVERIFY(inside(focused(), frame));
+        // Its heading is not shown twice.
+        QCOMPARE(texts(frame).count(u"Hisobdan chiqasizmi?"_qs), 1);
+    }
+};
+
+QTEST_MAIN(AccessibilityScreensTest)
+#include "tst_accessibility_screens.moc"
