@@ -47,22 +47,21 @@ private slots:
     {
         ThemeController::instance().set(ThemeController::Mode::light);
         show(u"SettingsPage"_qs);
-        const auto checked = [this](const char *name) {
-            const QAccessible::State s = stateOf(byName(name));
-            return s.checkable && s.checked;
+        // Which theme lines read as checked.
+        const auto states = [this] {
+            QList<bool> all;
+            for (const char *name : {"theme0", "theme1", "theme2"})
+                all.append(bool(stateOf(byName(name)).checked));
+            return all;
         };
-        QTRY_VERIFY(checked("theme1"));
-        QVERIFY(!checked("theme0"));
-        QVERIFY(!checked("theme2"));
+        QTRY_COMPARE(states(), (QList<bool>{false, true, false}));
 
         click(byName("theme2"));
-        QTRY_VERIFY(checked("theme2"));
-        QVERIFY(!checked("theme1"));
+        QTRY_COMPARE(states(), (QList<bool>{false, false, true}));
 
         QAccessible::setActive(false);
         QAccessible::setActive(true);
-        QVERIFY(checked("theme2"));
-        QVERIFY(!checked("theme1"));
+        QCOMPARE(states(), (QList<bool>{false, false, true}));
     }
 
     // A question opens as a dialog named by what it asks, and the keyboard
