@@ -115,6 +115,10 @@ private slots:
         QVERIFY(!tip->property("visible").toBool());
         QTRY_VERIFY(tip->property("visible").toBool());
         QCOMPARE(tip->property("text").toString(), name);
+        // A box round the whole text (a bare template sizes itself to nothing).
+        auto *label = tip->property("contentItem").value<QQuickItem *>();
+        QVERIFY(tip->property("width").toReal() >= label->implicitWidth() + 16);
+        QVERIFY(tip->property("height").toReal() >= label->implicitHeight() + 12);
 
         QTest::mouseMove(window(), QPoint(window()->width() - 2, window()->height() - 2));
         QTRY_VERIFY(!tip->property("visible").toBool());

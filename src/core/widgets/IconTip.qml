@@ -15,6 +15,8 @@ T.ToolTip {
     delay: AppTheme.toolTipDelay
     timeout: 10000
     visible: button.hovered && !button.pressed && text !== ""
+    implicitWidth: implicitContentWidth + leftPadding + rightPadding
+    implicitHeight: implicitContentHeight + topPadding + bottomPadding
     x: Math.round((button.width - width) / 2)
     y: button.height + 4
     margins: 8
