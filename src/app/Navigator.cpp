@@ -3,6 +3,7 @@
 #include "app/RouteTable.h"
 #include "app/TreeWalk.h"
 #include "core/utils/FreedMemory.h"
+#include "core/widgets/KeyboardScroll.h"
 
 #include <QJSEngine>
 #include <QKeyEvent>
@@ -208,11 +209,16 @@ void Navigator::itemChange(ItemChange change, const ItemChangeData &value)
     QQuickItem::itemChange(change, value);
     if (change != ItemSceneChange)
         return;
-    if (m_window)
+    if (m_window) {
         m_window->removeEventFilter(this);
+        disconnect(m_window, &QQuickWindow::activeFocusItemChanged, this, nullptr);
+    }
     m_window = value.window;
-    if (m_window)
+    if (m_window) {
         m_window->installEventFilter(this);
+        connect(m_window, &QQuickWindow::activeFocusItemChanged, this,
+                [this] { KeyboardScroll::reveal(m_window->activeFocusItem()); });
+    }
 }
 
 bool Navigator::isBackInput(const QEvent *event)
@@ -232,11 +238,38 @@ bool Navigator::isBackInput(const QEvent *event)
 
 bool Navigator::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_window && isBackInput(event) && !popupHasFocus(m_window)) {
+    if (watched != m_window)
+        return QQuickItem::eventFilter(watched, event);
+    if (isBackInput(event) && !popupHasFocus(m_window)) {
         back();
         return true;
     }
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<const QKeyEvent *>(event);
+        QQuickItem *focus = m_window->activeFocusItem();
+        if (KeyboardScroll::stepThroughList(focus, key))
+            return true;
+        // With the focus on no screen, the scrolling keys would never come
+        // up to keyPressEvent(); no control wants them then.
+        if ((!focus || !isAncestorOf(focus)) && !popupHasFocus(m_window) &&
+            KeyboardScroll::scrollByKey(focus, currentScreen(), key))
+            return true;
+    }
     return QQuickItem::eventFilter(watched, event);
+}
+
+void Navigator::keyPressEvent(QKeyEvent *event)
+{
+    // What the focused control left of the keys comes up to here.
+    if (m_window && KeyboardScroll::scrollByKey(m_window->activeFocusItem(), currentScreen(), event))
+        event->accept();
+    else
+        QQuickItem::keyPressEvent(event);
+}
+
+QQuickItem *Navigator::currentScreen() const
+{
+    return m_stack ? m_stack->property("currentItem").value<QQuickItem *>() : nullptr;
 }
 
 QQuickItem *Navigator::call(const char *method, const QJSValueList &arguments)

@@ -77,13 +77,17 @@ Q_SIGNALS:
 protected:
     void componentComplete() override;
     void itemChange(ItemChange change, const ItemChangeData &value) override;
-    // Alt+Left and the mouse's back button anywhere in the window.
+    // Alt+Left and the mouse's back button anywhere in the window; Tab
+    // through lists (KeyboardScroll).
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // The scrolling keys no control took (KeyboardScroll).
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     enum class Mode { push, replace, reset };
     bool openRoute(const QString &route, Mode mode);
     QQuickItem *call(const char *method, const QJSValueList &arguments);
+    QQuickItem *currentScreen() const;
     QJSValue target(const QVariant &screen) const;
     void openInitialRoute();
     // After a screen closed: its script objects collected and the freed

@@ -6,6 +6,7 @@
 
 #include <QGuiApplication>
 #include <QQmlEngine>
+#include <QStyleHints>
 #include <QVariantAnimation>
 
 namespace {
@@ -128,4 +129,10 @@ QPalette AppTheme::controlsPalette(const ThemeData &theme)
     for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         p.setColor(QPalette::Disabled, role, disabledText);
     return p;
+}
+
+int AppTheme::toolTipDelay()
+{
+    // Windows derives its tooltip wait from the double-click time; so do we.
+    return QGuiApplication::styleHints()->mouseDoubleClickInterval();
 }

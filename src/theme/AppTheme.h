@@ -82,6 +82,7 @@ class AppTheme : public QObject
     Q_PROPERTY(QColor onMessage READ onMessage NOTIFY colorsChanged)
     Q_PROPERTY(QColor fieldError READ fieldError NOTIFY colorsChanged)
     Q_PROPERTY(QColor fieldFocus READ fieldFocus NOTIFY colorsChanged)
+    Q_PROPERTY(QColor focusRing READ focusRing NOTIFY colorsChanged)
 
     // Text styles of the current theme.
     Q_PROPERTY(TextStyle displaySmall READ displaySmall NOTIFY colorsChanged)
@@ -97,6 +98,8 @@ class AppTheme : public QObject
 
     // Control styles.
     Q_PROPERTY(int animationDuration READ animationDuration CONSTANT)
+    // How long the pointer rests on a control before its tooltip shows.
+    Q_PROPERTY(int toolTipDelay READ toolTipDelay CONSTANT)
     Q_PROPERTY(QString fontFamily READ fontFamily CONSTANT)
     Q_PROPERTY(QString iconFontFamily READ iconFontFamily CONSTANT)
     Q_PROPERTY(qreal cardRadius READ cardRadius CONSTANT)
@@ -194,6 +197,7 @@ public:
     QColor onMessage() const { return m_current.onMessage(); }
     QColor fieldError() const { return m_current.fieldError(); }
     QColor fieldFocus() const { return m_current.fieldFocus(); }
+    QColor focusRing() const { return m_current.focusRing(); }
 
     TextStyle displaySmall() const { return m_current.textStyle(TextStyles::displaySmall); }
     TextStyle headlineMedium() const { return m_current.textStyle(TextStyles::headlineMedium); }
@@ -207,6 +211,7 @@ public:
     TextStyle labelLarge() const { return m_current.textStyle(TextStyles::labelLarge); }
 
     static int animationDuration() { return switchDurationMs; }
+    static int toolTipDelay();
     static QString fontFamily() { return QString::fromLatin1(TextStyles::family); }
     static QString iconFontFamily() { return QStringLiteral("Material Icons"); }
     static qreal cardRadius() { return 18; }

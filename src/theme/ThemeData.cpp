@@ -48,6 +48,9 @@ ThemeData ThemeData::build(const ColorScheme &scheme, const QColor &background, 
     c[onMessageColor] = Palette::white;
     c[fieldErrorColor] = Palette::danger;
     c[fieldFocusColor] = Palette::primary;
+    // At least 3:1 against the page and the cards: Primary blue is too dark
+    // for that on the dark page.
+    c[focusRingColor] = dark ? Palette::softBlue : Palette::primary;
     return t;
 }
 

@@ -31,7 +31,8 @@
     X(message) \
     X(onMessage) \
     X(fieldError) \
-    X(fieldFocus)
+    X(fieldFocus) \
+    X(focusRing)
 
 // One complete theme: the colour scheme, the page background and the colours
 // of the text roles and control styles. Light and dark come from build().
@@ -63,6 +64,7 @@ class ThemeData
     Q_PROPERTY(QColor onMessage READ onMessage CONSTANT) // short message text
     Q_PROPERTY(QColor fieldError READ fieldError CONSTANT) // field error border
     Q_PROPERTY(QColor fieldFocus READ fieldFocus CONSTANT) // focused field border
+    Q_PROPERTY(QColor focusRing READ focusRing CONSTANT) // keyboard focus ring around a control
 
 public:
     enum Color {

@@ -141,6 +141,42 @@ private slots:
         QVERIFY(findAll(chart, "bar").size() < 60);
     }
 
+    // At any window width every bar in view shows whole: none is cut by
+    // the chart's edge.
+    void theChartCutsNoBar_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("days");
+        for (int width : {420, 800, 1000, 1280, 1920}) {
+            QTest::addRow("%d px, a week", width) << width << 7;
+            QTest::addRow("%d px, two months", width) << width << 60;
+        }
+    }
+
+    void theChartCutsNoBar()
+    {
+        QFETCH(int, width);
+        QFETCH(int, days);
+        window()->resize(width, 720);
+        fake().answer(u"attendance"_qs, overview(false, false, days));
+        show(u"AttendancePage"_qs);
+        QTRY_VERIFY(cardButton());
+        QQuickItem *chart = find(top(), "weeklyBars");
+        QTRY_VERIFY(!findAll(chart, "barCell").isEmpty());
+        QTRY_VERIFY(chart->property("atXEnd").toBool());
+        int whole = 0;
+        for (QQuickItem *cell : findAll(chart, "barCell")) {
+            if (!cell->isVisible())
+                continue;
+            const QRectF r = cell->mapRectToItem(chart, cell->boundingRect());
+            const bool outside = r.right() <= 0.5 || r.left() >= chart->width() - 0.5;
+            const bool inside = r.left() >= -0.5 && r.right() <= chart->width() + 0.5;
+            QVERIFY2(outside || inside, qPrintable(QStringLiteral("%1..%2 of %3").arg(r.left()).arg(r.right()).arg(chart->width())));
+            whole += inside ? 1 : 0;
+        }
+        QVERIFY(whole >= std::min(days, 7));
+    }
+
     void f5ReloadsTheTabAndTheChartsAppearAnew()
     {
         // The fake answers in script order; the last answer repeats.

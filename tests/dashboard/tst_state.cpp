@@ -337,6 +337,28 @@ private slots:
         QTRY_VERIFY(state.pending()->isDone());
     }
 
+    void aRunMayShortenThePoll_data()
+    {
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<int>("interval");
+        QTest::newRow("nothing asked") << QString() << 45000;
+        QTest::newRow("two seconds") << u"2000"_qs << 2000;
+        QTest::newRow("spaces around") << u" 1500 "_qs << 1500;
+        QTest::newRow("the least") << u"500"_qs << 500;
+        QTest::newRow("too short to be sane") << u"10"_qs << 45000;
+        QTest::newRow("zero") << u"0"_qs << 45000;
+        QTest::newRow("negative") << u"-2000"_qs << 45000;
+        QTest::newRow("longer than shipped") << u"90000"_qs << 45000;
+        QTest::newRow("not a number") << u"2s"_qs << 45000;
+    }
+
+    void aRunMayShortenThePoll()
+    {
+        QFETCH(QString, setting);
+        QFETCH(int, interval);
+        QCOMPARE(DashboardPageState::pollIntervalFor(setting).count(), interval);
+    }
+
     void thePollUpdatesTheBadgeAndIgnoresFailures()
     {
         m_fake.answer(u"me"_qs, user(2));

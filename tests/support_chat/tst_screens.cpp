@@ -4,7 +4,10 @@
 
 #include "features/support/SupportPageState.h"
 
+#include <QAccessible>
 #include <QTest>
+
+#include <functional>
 
 using namespace ScreenSearch;
 
@@ -52,6 +55,43 @@ private slots:
         // The empty state gives way to the one message.
         QTRY_VERIFY(shown(find(top(), u"messageList"_qs)));
         QVERIFY(!shown(find(top(), u"emptyState"_qs)));
+    }
+
+    // The list is laid out from the newest message up, but a screen reader
+    // walks the conversation as it went: from the oldest message down.
+    void theChatIsReadOldestFirst()
+    {
+        QList<SupportMessage> messages;
+        for (int i = 1; i <= 6; ++i)
+            messages.append(message(i % 2 ? u"staff"_qs : u"user"_qs, u"Xabar %1"_qs.arg(i)));
+        fake().answer(u"supportMessages"_qs, messages);
+        show(u"SupportPage"_qs);
+        QQuickItem *list = find(top(), u"messageList"_qs);
+        QTRY_VERIFY(shown(list));
+        static const QRegularExpression message(u"^Xabar \\d+$"_qs);
+        const auto heard = [this] {
+            QStringList names;
+            const std::function<void(QAccessibleInterface *)> walk = [&](QAccessibleInterface *node) {
+                for (int i = 0; node && i < node->childCount(); ++i) {
+                    QAccessibleInterface *child = node->child(i);
+                    if (!child)
+                        continue;
+                    const QString name = child->text(QAccessible::Name);
+                    // A message's own text inside it says the same again.
+                    if (message.match(name).hasMatch())
+                        names.append(name);
+                    else
+                        walk(child);
+                }
+            };
+            walk(QAccessible::queryAccessibleInterface(window()));
+            // A bubble and the text in it both say the message.
+            names.removeDuplicates();
+            return names;
+        };
+        const QStringList inOrder{u"Xabar 1"_qs, u"Xabar 2"_qs, u"Xabar 3"_qs,
+                                  u"Xabar 4"_qs, u"Xabar 5"_qs, u"Xabar 6"_qs};
+        QTRY_VERIFY2(heard() == inOrder, qPrintable(heard().join(u", "_qs)));
     }
 
     void bubblesKeepToThreeQuartersAndNotesAreCentred()

@@ -15,6 +15,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <cmath>
+
 // The two themes built by one routine, the typographic scale, and the theme
 // that follows the mode and the system.
 class ThemeTest : public QObject
@@ -62,6 +64,35 @@ private Q_SLOTS:
         QFETCH(QColor, dark);
         QCOMPARE(ThemeData::light().color(ThemeData::Color(role)), light);
         QCOMPARE(ThemeData::dark().color(ThemeData::Color(role)), dark);
+    }
+
+    // A keyboard focus ring must stand out from what it is drawn on by at
+    // least 3:1 (the contrast ratio of the web's accessibility rules).
+    void focusRingStandsOut_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<int>("under");
+        QTest::newRow("light page") << false << int(ThemeData::backgroundColor);
+        QTest::newRow("light card") << false << int(ThemeData::cardColor);
+        QTest::newRow("light field") << false << int(ThemeData::fieldFillColor);
+        QTest::newRow("dark page") << true << int(ThemeData::backgroundColor);
+        QTest::newRow("dark card") << true << int(ThemeData::cardColor);
+        QTest::newRow("dark field") << true << int(ThemeData::fieldFillColor);
+    }
+
+    void focusRingStandsOut()
+    {
+        QFETCH(bool, dark);
+        QFETCH(int, under);
+        const ThemeData theme = dark ? ThemeData::dark() : ThemeData::light();
+        const auto luminance = [](QColor c) {
+            const auto linear = [](qreal v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+            return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+        };
+        const qreal ring = luminance(theme.focusRing());
+        const qreal ground = luminance(theme.color(ThemeData::Color(under)));
+        const qreal ratio = (std::max(ring, ground) + 0.05) / (std::min(ring, ground) + 0.05);
+        QVERIFY2(ratio >= 3.0, qPrintable(QString::number(ratio)));
     }
 
     void schemeTakesTheThreeOverrides()

@@ -33,6 +33,9 @@ T.Pane {
         border.color: root.visualFocus ? AppTheme.fieldFocus : AppTheme.cardBorder
         antialiasing: true
 
+        // In the background: a pane puts its children inside its padding.
+        FocusRing { control: root; cornerRadius: AppTheme.cardRadius }
+
         // Touch feedback, inside the same rounded corners.
         Rectangle {
             anchors.fill: parent

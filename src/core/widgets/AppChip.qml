@@ -25,6 +25,8 @@ T.AbstractButton {
     icon.width: 16
     icon.height: 16
 
+    FocusRing { control: root; cornerRadius: root.height / 2 }
+
     background: Rectangle {
         radius: height / 2
         antialiasing: true

@@ -10,6 +10,9 @@ T.Dialog {
     id: root
 
     property string text
+    // The title names the dialog to a screen reader; a dialog that says it
+    // in its own content hides the heading.
+    property bool titleShown: true
     default property alias content: body.data
     property alias actions: actionRow.data
 
@@ -29,6 +32,14 @@ T.Dialog {
         radius: 28
         antialiasing: true
         color: AppTheme.card
+    }
+
+    // A screen reader names the dialog by its title (the frame around the
+    // content is what it meets).
+    Binding {
+        target: root.contentItem ? root.contentItem.parent : null
+        property: "Accessible.name"
+        value: root.title
     }
 
     T.Overlay.modal: Rectangle {
@@ -52,10 +63,10 @@ T.Dialog {
             role: AppTheme.HeadlineSmall
             wrapMode: Text.Wrap
             text: root.title
-            visible: root.title !== ""
+            visible: root.titleShown && root.title !== ""
         }
         Item {
-            visible: root.title !== ""
+            visible: root.titleShown && root.title !== ""
             implicitHeight: 16
         }
         AppText {

@@ -23,6 +23,8 @@ T.Switch {
         root.toggled();
     }
 
+    FocusRing { control: root; cornerRadius: root.height / 2 }
+
     indicator: Rectangle {
         implicitWidth: 52
         implicitHeight: 32

@@ -29,6 +29,8 @@ T.Button {
     Accessible.onPressAction: if (root.enabled) root.clicked()
     font: AppTheme.filledButtonFont
 
+    FocusRing { control: root; cornerRadius: AppTheme.controlRadius }
+
     contentItem: ButtonContent {
         button: root
         busy: root.busy

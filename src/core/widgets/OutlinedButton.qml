@@ -26,6 +26,8 @@ T.Button {
     Accessible.onPressAction: if (root.enabled) root.clicked()
     font: AppTheme.outlinedButtonFont
 
+    FocusRing { control: root; cornerRadius: AppTheme.controlRadius }
+
     contentItem: ButtonContent {
         button: root
         busy: root.busy

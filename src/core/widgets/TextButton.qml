@@ -24,6 +24,8 @@ T.Button {
     Accessible.onPressAction: if (root.enabled) root.clicked()
     font: AppTheme.textButtonFont
 
+    FocusRing { control: root; cornerRadius: 20 }
+
     contentItem: ButtonContent {
         button: root
         busy: root.busy

@@ -273,6 +273,9 @@ FocusScope {
                 Keys.onReturnPressed: historyButton.clicked()
                 Keys.onEnterPressed: historyButton.clicked()
 
+                FocusRing { control: historyButton; cornerRadius: historyButton.width / 2 }
+                IconTip { button: historyButton }
+
                 background: Rectangle {
                     radius: width / 2
                     antialiasing: true

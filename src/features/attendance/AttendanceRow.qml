@@ -11,6 +11,8 @@ AppCard {
     required property var day
 
     padding: 12
+    // Nothing to open, but read day by day with the keyboard as well.
+    activeFocusOnTab: true
     Accessible.role: Accessible.ListItem
     Accessible.name: ServerText.forPlace(root.day.day_name + ", " + AttendanceLook.dateLine(root.day)
                                          + ", " + root.day.status_label, ServerText.Title)

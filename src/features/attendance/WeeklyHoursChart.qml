@@ -88,8 +88,11 @@ AppCard {
             clip: true
             model: geometry
             boundsBehavior: Flickable.StopAtBounds
-            readonly property real cellWidth: Math.max(width / Math.max(1, geometry.count), root.narrowestBar)
-            readonly property bool scrolls: geometry.count * root.narrowestBar > width
+            // Whole cells fill the view, so the view's edge never cuts a bar
+            // in two where the history opens.
+            readonly property int cellsInView: Math.max(1, Math.floor(width / root.narrowestBar))
+            readonly property real cellWidth: width / Math.max(1, Math.min(geometry.count, cellsInView))
+            readonly property bool scrolls: geometry.count > cellsInView
             interactive: scrolls
             // The keyboard reaches older days with the arrows, Home and End.
             activeFocusOnTab: scrolls

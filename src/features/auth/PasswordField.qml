@@ -38,6 +38,8 @@ AppTextField {
         Keys.onReturnPressed: eye.clicked()
         Keys.onEnterPressed: eye.clicked()
 
+        IconTip { button: eye }
+
         background: Rectangle {
             radius: width / 2
             antialiasing: true

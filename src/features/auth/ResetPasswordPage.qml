@@ -67,8 +67,6 @@ FocusScope {
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
-        FlickFocusReveal { flickable: scroller }
-
         ColumnLayout {
             id: column
             x: (scroller.width - width) / 2

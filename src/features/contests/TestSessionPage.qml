@@ -109,6 +109,9 @@ FocusScope {
         Keys.onReturnPressed: close.clicked()
         Keys.onEnterPressed: close.clicked()
 
+        FocusRing { control: close; cornerRadius: close.width / 2 }
+        IconTip { button: close }
+
         background: Rectangle {
             radius: width / 2
             antialiasing: true

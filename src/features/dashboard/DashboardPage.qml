@@ -32,6 +32,9 @@ FocusScope {
             cursorShape: Qt.PointingHandCursor
         }
 
+        FocusRing { control: iconButton; cornerRadius: 14 }
+        IconTip { button: iconButton }
+
         background: Rectangle {
             radius: 14
             antialiasing: true
@@ -196,6 +199,8 @@ FocusScope {
         required property var modelData
 
         padding: 12
+        // Nothing to open, but read one by one with the keyboard as well.
+        activeFocusOnTab: true
         Accessible.role: Accessible.StaticText
         Accessible.name: ServerText.forPlace(modelData.title, ServerText.Title)
 
@@ -486,9 +491,6 @@ FocusScope {
                                 objectName: "resultTile"
                                 width: shown.width
                                 modelData: row.modelData.tile
-                                onActiveFocusChanged: if (activeFocus) scroller.positionViewAtIndex(row.index, ListView.Contain)
-                                Keys.onTabPressed: event => event.accepted = ListFocus.step(scroller, row.index, 1)
-                                Keys.onBacktabPressed: event => event.accepted = ListFocus.step(scroller, row.index, -1)
                             }
                         }
                     }

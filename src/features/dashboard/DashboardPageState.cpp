@@ -6,7 +6,7 @@
 
 DashboardPageState::DashboardPageState(QObject *parent) : QObject(parent)
 {
-    m_timer.setInterval(pollInterval);
+    m_timer.setInterval(pollIntervalFor(qEnvironmentVariable("ZELVARO_UNREAD_POLL_MS")));
     connect(&m_timer, &QTimer::timeout, this, &DashboardPageState::pollNow);
     // The view's dates and day labels are written in the language.
     connect(&UiLanguage::instance(), &UiLanguage::changed, this, &DashboardPageState::viewChanged);
@@ -23,6 +23,13 @@ void DashboardPageState::setRepository(RepositoryHandle *repository)
     reload();
     if (!m_timer.isActive())
         m_timer.start();
+}
+
+std::chrono::milliseconds DashboardPageState::pollIntervalFor(const QString &setting)
+{
+    bool number = false;
+    const qint64 ms = setting.trimmed().toLongLong(&number);
+    return number && ms >= 500 && ms <= pollInterval.count() ? std::chrono::milliseconds(ms) : pollInterval;
 }
 
 qint64 DashboardPageState::shownCount() const

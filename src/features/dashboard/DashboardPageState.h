@@ -40,6 +40,10 @@ class DashboardPageState : public QObject
 
 public:
     static constexpr std::chrono::milliseconds pollInterval{45000};
+    // The interval a run asks for (ZELVARO_UNREAD_POLL_MS, whole milliseconds
+    // from 500 up, so an end-to-end test need not wait 45 s); pollInterval
+    // when it asks for nothing usable.
+    static std::chrono::milliseconds pollIntervalFor(const QString &setting);
 
     explicit DashboardPageState(QObject *parent = nullptr);
 

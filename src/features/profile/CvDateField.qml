@@ -67,6 +67,9 @@ ColumnLayout {
             Keys.onReturnPressed: calendarButton.clicked()
             Keys.onEnterPressed: calendarButton.clicked()
 
+            FocusRing { control: calendarButton; cornerRadius: calendarButton.width / 2 }
+            IconTip { button: calendarButton }
+
             background: Rectangle {
                 radius: width / 2
                 antialiasing: true
@@ -103,6 +106,10 @@ ColumnLayout {
         Accessible.onPressAction: step.clicked()
         Keys.onReturnPressed: step.clicked()
         Keys.onEnterPressed: step.clicked()
+
+        FocusRing { control: step; cornerRadius: step.width / 2 }
+        IconTip { button: step }
+
         background: Rectangle {
             radius: width / 2
             antialiasing: true

@@ -66,6 +66,9 @@ ColumnLayout {
             Keys.onReturnPressed: addButton.clicked()
             Keys.onEnterPressed: addButton.clicked()
 
+            FocusRing { control: addButton; cornerRadius: AppTheme.controlRadius }
+            IconTip { button: addButton }
+
             background: Rectangle {
                 radius: AppTheme.controlRadius
                 antialiasing: true

@@ -138,6 +138,9 @@ Rectangle {
                 Keys.onReturnPressed: removeButton.clicked()
                 Keys.onEnterPressed: removeButton.clicked()
 
+                FocusRing { control: removeButton; cornerRadius: removeButton.width / 2 }
+                IconTip { button: removeButton }
+
                 background: Rectangle {
                     radius: width / 2
                     antialiasing: true

@@ -33,22 +33,15 @@ FocusScope {
         onCurrentTabChanged: tabButtons.itemAt(formState.currentTab).forceActiveFocus()
     }
 
-    // Where the keyboard starts: the first field. That focus comes before
-    // the page is laid out and the user has not moved yet: it must not
-    // scroll the page (see reveal).
-    property Item firstFocus: null
-    property bool focusingFirst: false
+    // Where the keyboard starts: the first field.
     function focusFirst() {
         const tab = tabButtons.itemAt(formState.currentTab)
         if (!tab)
             return
-        root.focusingFirst = true
         tab.forceActiveFocus()
         const next = tab.nextItemInFocusChain(true)
-        root.firstFocus = next
         if (next)
             next.forceActiveFocus(Qt.TabFocusReason)
-        root.focusingFirst = false
     }
 
     function showTab(index) {
@@ -67,33 +60,6 @@ FocusScope {
         sequences: ["Ctrl+S"]
         enabled: !formState.saving
         onActivated: formState.save(false)
-    }
-
-    // Keeps the field that takes the focus (by Tab) in view.
-    function reveal(item) {
-        // The first, automatic focus (also when the window hands it back).
-        if (root.focusingFirst || (item && item === root.firstFocus))
-            return
-        if (item)
-            root.firstFocus = null
-        const flick = pages.children[formState.currentTab]
-        if (!item || !flick)
-            return
-        for (let p = item; p; p = p.parent) {
-            if (p !== flick.contentItem)
-                continue
-            const top = item.mapToItem(flick.contentItem, 0, 0).y
-            const bottom = top + item.height
-            if (top < flick.contentY + 8)
-                flick.contentY = Math.max(0, top - 24)
-            else if (bottom > flick.contentY + flick.height - 8)
-                flick.contentY = Math.min(Math.max(0, flick.contentHeight - flick.height), bottom - flick.height + 24)
-            return
-        }
-    }
-    Connections {
-        target: root.Window.window
-        function onActiveFocusItemChanged() { root.reveal(root.Window.activeFocusItem) }
     }
 
     // The platform's own file dialog, made when first needed.

@@ -1,33 +1,24 @@
 #include "ProfileEditFormState.h"
 
-#include "core/utils/NumberText.h"
-#include "core/utils/DateText.h"
+#include "ProfileEditFields.h"
 
 #include "CvDates.h"
 
 #include "app/RepositoryScope.h"
-#include "core/utils/ErrorText.h"
+#include "core/utils/NumberText.h"
 #include "core/widgets/Messages.h"
 #include "data/api/ApiException.h"
 #include "data/repositories/ZelvaroRepository.h"
-
-#include <QFileInfo>
-#include <QLocale>
 
 #include <algorithm>
 #include <array>
 
 namespace {
 
-using TextMember = std::optional<QString> CvProfile::*;
+using ProfileEditFields::TextField;
+using ProfileEditFields::trimmedOrNothing;
 using NumberMember = std::optional<qint64> CvProfile::*;
 
-struct TextField
-{
-    const char *key;
-    TextMember member;
-    int tab;
-};
 struct NumberField
 {
     const char *key;
@@ -77,21 +68,6 @@ const std::array<TextField, 3> kDates{{
     {"pExpire", &CvProfile::passport_expire_date, Tab::Personal},
 }};
 
-const TextField *dateField(const QString &key)
-{
-    for (const TextField &f : kDates) {
-        if (key == QLatin1String(f.key))
-            return &f;
-    }
-    return nullptr;
-}
-
-std::optional<QString> trimmedOrNothing(const QString &text)
-{
-    const QString trimmed = text.trimmed();
-    return trimmed.isEmpty() ? std::nullopt : std::optional<QString>(trimmed);
-}
-
 // How a stored date shows in its field: day.month.year when it reads as a
 // date, else the stored text itself, so nothing is lost unseen.
 QString dateText(const std::optional<QString> &stored)
@@ -104,6 +80,21 @@ QString dateText(const std::optional<QString> &stored)
 }
 
 } // namespace
+
+const TextField *ProfileEditFields::dateField(const QString &key)
+{
+    for (const TextField &f : kDates) {
+        if (key == QLatin1String(f.key))
+            return &f;
+    }
+    return nullptr;
+}
+
+std::optional<QString> ProfileEditFields::trimmedOrNothing(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    return trimmed.isEmpty() ? std::nullopt : std::optional<QString>(trimmed);
+}
 
 ProfileEditFormState::ProfileEditFormState(QObject *parent)
     : QObject(parent),
@@ -289,161 +280,12 @@ void ProfileEditFormState::updateDirty()
     Q_EMIT dirtyChanged();
 }
 
-void ProfileEditFormState::setGender(const QString &gender)
-{
-    if (m_working.gender == gender)
-        return;
-    m_working.gender = gender;
-    Q_EMIT workingCopyChanged();
-    updateDirty();
-}
-
-void ProfileEditFormState::chooseOrganization(qint64 id)
-{
-    m_working.organization_id = id;
-    Q_EMIT workingCopyChanged();
-    updateDirty();
-}
-
-void ProfileEditFormState::chooseRegion(qint64 id)
-{
-    m_regionChosen = true;
-    m_working.residence_region_id = id;
-    m_working.residence_district_id.reset();
-    m_working.residence_quarter_id.reset();
-    ++m_quarterGeneration;
-    m_quarters.reset(CvRefListModel::Delivery::none);
-    m_errors.remove(QStringLiteral("quarter"));
-    Q_EMIT errorsChanged();
-    Q_EMIT workingCopyChanged();
-    updateDirty();
-    loadDistricts(id);
-}
-
-void ProfileEditFormState::chooseDistrict(qint64 id)
-{
-    m_districtChosen = true;
-    m_working.residence_district_id = id;
-    m_working.residence_quarter_id.reset();
-    if (m_errors.remove(QStringLiteral("district")) > 0)
-        Q_EMIT errorsChanged();
-    Q_EMIT workingCopyChanged();
-    updateDirty();
-    loadQuarters(id);
-}
-
-void ProfileEditFormState::chooseQuarter(qint64 id)
-{
-    m_working.residence_quarter_id = id;
-    if (m_errors.remove(QStringLiteral("quarter")) > 0)
-        Q_EMIT errorsChanged();
-    Q_EMIT workingCopyChanged();
-    updateDirty();
-}
-
-bool ProfileEditFormState::addLanguage(const QString &language)
-{
-    const QString trimmed = language.trimmed();
-    if (trimmed.isEmpty() || m_working.languages.contains(trimmed, Qt::CaseSensitive))
-        return false;
-    m_working.languages.append(trimmed);
-    Q_EMIT languagesChanged();
-    updateDirty();
-    return true;
-}
-
-void ProfileEditFormState::removeLanguage(int index)
-{
-    if (index < 0 || index >= m_working.languages.size())
-        return;
-    m_working.languages.removeAt(index);
-    Q_EMIT languagesChanged();
-    updateDirty();
-}
-
-QVariantMap ProfileEditFormState::calendarStart(const QString &key) const
-{
-    QDate date = CvDates::fallback();
-    if (const TextField *f = dateField(key)) {
-        const QString typed = text(key);
-        if (const std::optional<QDate> d = CvDates::parseTyped(typed))
-            date = *d;
-        else if (const std::optional<QDate> s = CvDates::parseStored((m_working.*f->member).value_or(QString()));
-                 s && typed == m_loadedDateTexts.value(key).toString())
-            date = *s;
-    }
-    date = CvDates::clamp(date);
-    return {{QStringLiteral("year"), date.year()},
-            {QStringLiteral("month"), date.month()},
-            {QStringLiteral("day"), date.day()}};
-}
-
-void ProfileEditFormState::pickDate(const QString &key, int year, int month, int day)
-{
-    const QDate date(year, month, day);
-    if (!dateField(key) || !CvDates::inRange(date))
-        return;
-    setText(key, CvDates::display(date));
-}
-
-bool ProfileEditFormState::selectable(int year, int month, int day)
-{
-    return CvDates::inRange(QDate(year, month, day));
-}
-
-QString ProfileEditFormState::monthTitle(int year, int month)
-{
-    return CvDates::monthTitle(year, month);
-}
-
-QVariantList ProfileEditFormState::monthCells(int year, int month)
-{
-    const QDate first(year, month, 1);
-    if (!first.isValid())
-        return {};
-    QVariantList cells;
-    const QDate start = first.addDays(1 - first.dayOfWeek());
-    for (int i = 0; i < 42; ++i) {
-        const QDate d = start.addDays(i);
-        cells.append(QVariantMap{{QStringLiteral("year"), d.year()},
-                                 {QStringLiteral("month"), d.month()},
-                                 {QStringLiteral("day"), d.day()},
-                                 {QStringLiteral("inMonth"), d.month() == month},
-                                 {QStringLiteral("pickable"), d.month() == month && CvDates::inRange(d)}});
-    }
-    return cells;
-}
-
-QStringList ProfileEditFormState::weekDayNames()
-{
-    return DateText::weekDayNames();
-}
-
-QVariantMap ProfileEditFormState::moveDate(int year, int month, int day, int days, int months)
-{
-    QDate date(year, month, day);
-    if (!date.isValid())
-        date = CvDates::fallback();
-    date = CvDates::clamp(date.addMonths(months).addDays(days));
-    return {{QStringLiteral("year"), date.year()},
-            {QStringLiteral("month"), date.month()},
-            {QStringLiteral("day"), date.day()}};
-}
-
 void ProfileEditFormState::setSaving(bool saving)
 {
     if (m_saving == saving)
         return;
     m_saving = saving;
     Q_EMIT savingChanged();
-}
-
-void ProfileEditFormState::setEnhancing(bool enhancing)
-{
-    if (m_enhancing == enhancing)
-        return;
-    m_enhancing = enhancing;
-    Q_EMIT enhancingChanged();
 }
 
 void ProfileEditFormState::save(bool submit)
@@ -503,192 +345,4 @@ QCoro::Task<> ProfileEditFormState::runSave(bool submit, CvProfile profile, QVar
     }
     if (self)
         self->setSaving(false);
-}
-
-void ProfileEditFormState::enhance()
-{
-    if (!m_started || m_enhancing || !m_repository)
-        return;
-    CvEnhanceRequest request;
-    request.achievements = trimmedOrNothing(text(QStringLiteral("achievements")));
-    request.courses = trimmedOrNothing(text(QStringLiteral("courses")));
-    request.edu_bachelor_university = trimmedOrNothing(text(QStringLiteral("bUni")));
-    request.edu_bachelor_specialty = trimmedOrNothing(text(QStringLiteral("bSpec")));
-    request.edu_master_university = trimmedOrNothing(text(QStringLiteral("mUni")));
-    request.edu_master_specialty = trimmedOrNothing(text(QStringLiteral("mSpec")));
-    for (const WorkExperience &w : m_work.entries()) {
-        if (!w.org.trimmed().isEmpty())
-            request.work_experiences.append(w.position + QStringLiteral(", ") + w.org);
-    }
-    runEnhance(std::move(request), text(QStringLiteral("achievements")),
-               text(QStringLiteral("courses")));
-}
-
-QCoro::Task<> ProfileEditFormState::runEnhance(CvEnhanceRequest request, QString sentAchievements,
-                                               QString sentCourses)
-{
-    QPointer<ProfileEditFormState> self(this);
-    ZelvaroRepository *repository = m_repository->get();
-    setEnhancing(true);
-    try {
-        const CvEnhancement answer = co_await repository->enhanceCv(std::move(request));
-        if (self) {
-            // The rewrite lands only in a field that still holds what was
-            // sent; an answer without a text keeps what the user wrote too.
-            bool replaced = false;
-            bool kept = false;
-            const auto apply = [&](const QString &key, const QString &sent, const QString &rewritten) {
-                if (rewritten.trimmed().isEmpty())
-                    return;
-                if (self->text(key) != sent) {
-                    kept = true;
-                    return;
-                }
-                self->setText(key, rewritten);
-                replaced = true;
-            };
-            apply(QStringLiteral("achievements"), sentAchievements, answer.achievements);
-            apply(QStringLiteral("courses"), sentCourses, answer.courses);
-            Messages::instance().show(kept ? typedKept() : replaced ? enhanced() : notEnhanced());
-        }
-    } catch (const ApiException &e) {
-        if (self)
-            Messages::instance().show(e.firstError());
-    } catch (...) {
-    }
-    if (self)
-        self->setEnhancing(false);
-}
-
-void ProfileEditFormState::uploadFile(const QString &type, const QUrl &file)
-{
-    if (m_uploading.contains(type) || !m_repository)
-        return;
-    const QString path = file.isLocalFile() ? file.toLocalFile() : QString();
-    const QFileInfo info(path);
-    if (path.isEmpty() || !info.isFile() || !info.isReadable()) {
-        Messages::instance().show(unreadable());
-        return;
-    }
-    runUpload(type, path);
-}
-
-QCoro::Task<> ProfileEditFormState::runUpload(QString type, QString path)
-{
-    QPointer<ProfileEditFormState> self(this);
-    ZelvaroRepository *repository = m_repository->get();
-    m_uploading.insert(type);
-    Q_EMIT uploadingChanged();
-    try {
-        co_await repository->uploadDocument(type, std::move(path));
-        if (self)
-            Messages::instance().show(uploaded());
-    } catch (const ApiException &e) {
-        if (self)
-            Messages::instance().show(e.firstError());
-    } catch (...) {
-    }
-    if (self) {
-        self->m_uploading.remove(type);
-        Q_EMIT self->uploadingChanged();
-    }
-}
-
-void ProfileEditFormState::loadRefsOnce()
-{
-    if (m_refsStarted || !m_started || !m_repository)
-        return;
-    m_refsStarted = true;
-    loadRefs();
-}
-
-void ProfileEditFormState::retryList(CvRefListModel *list)
-{
-    if (!m_repository || !list || list->delivery() != CvRefListModel::Delivery::failed)
-        return;
-    if (list == &m_regions || list == &m_organizations)
-        loadRefs();
-    else if (list == &m_districts && m_working.residence_region_id)
-        loadStoredLevels(true);
-    else if (list == &m_quarters && m_working.residence_district_id)
-        loadQuarters(*m_working.residence_district_id);
-}
-
-QCoro::Task<> ProfileEditFormState::loadRefs()
-{
-    QPointer<ProfileEditFormState> self(this);
-    ZelvaroRepository *repository = m_repository->get();
-    m_regions.reset(CvRefListModel::Delivery::loading);
-    m_organizations.reset(CvRefListModel::Delivery::loading);
-    try {
-        const QList<NamedRef> regions = co_await repository->regions();
-        const QList<NamedRef> organizations = co_await repository->organizations();
-        if (!self)
-            co_return;
-        self->m_regions.setEntries(regions);
-        self->m_organizations.setEntries(organizations);
-        Q_EMIT self->workingCopyChanged();
-    } catch (...) {
-        // Both pickers say so and offer to try again; the stored ids are kept.
-        const QString error = ErrorText::of(std::current_exception());
-        if (self) {
-            self->m_regions.setFailed(error);
-            self->m_organizations.setFailed(error);
-        }
-        co_return;
-    }
-    co_await self->loadStoredLevels(false);
-}
-
-QCoro::Task<> ProfileEditFormState::loadStoredLevels(bool retried)
-{
-    QPointer<ProfileEditFormState> self(this);
-    // The stored region's districts and the stored district's quarters,
-    // unless the user has chosen another meanwhile.
-    if (m_working.residence_region_id && (retried || !m_regionChosen)) {
-        co_await loadDistricts(*m_working.residence_region_id);
-        if (!self || self->m_regionChosen ||
-            self->m_districts.delivery() != CvRefListModel::Delivery::delivered)
-            co_return;
-    }
-    if (self->m_working.residence_district_id && !self->m_regionChosen &&
-        !self->m_districtChosen && self->m_quarters.delivery() == CvRefListModel::Delivery::none)
-        co_await self->loadQuarters(*self->m_working.residence_district_id);
-}
-
-QCoro::Task<> ProfileEditFormState::loadDistricts(qint64 regionId)
-{
-    QPointer<ProfileEditFormState> self(this);
-    ZelvaroRepository *repository = m_repository->get();
-    const int generation = ++m_districtGeneration;
-    m_districts.reset(CvRefListModel::Delivery::loading);
-    try {
-        const QList<NamedRef> districts = co_await repository->districts(regionId);
-        // An answer for an earlier choice is dropped.
-        if (!self || generation != self->m_districtGeneration)
-            co_return;
-        self->m_districts.setEntries(districts);
-        Q_EMIT self->workingCopyChanged();
-    } catch (...) {
-        if (self && generation == self->m_districtGeneration)
-            self->m_districts.setFailed(ErrorText::of(std::current_exception()));
-    }
-}
-
-QCoro::Task<> ProfileEditFormState::loadQuarters(qint64 districtId)
-{
-    QPointer<ProfileEditFormState> self(this);
-    ZelvaroRepository *repository = m_repository->get();
-    const int generation = ++m_quarterGeneration;
-    m_quarters.reset(CvRefListModel::Delivery::loading);
-    try {
-        const QList<NamedRef> quarters = co_await repository->quarters(districtId);
-        if (!self || generation != self->m_quarterGeneration)
-            co_return;
-        self->m_quarters.setEntries(quarters);
-        Q_EMIT self->workingCopyChanged();
-    } catch (...) {
-        if (self && generation == self->m_quarterGeneration)
-            self->m_quarters.setFailed(ErrorText::of(std::current_exception()));
-    }
 }

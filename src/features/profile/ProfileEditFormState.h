@@ -25,7 +25,10 @@ class RepositoryHandle;
 // texts of its fields (kept for every field from the start, so every tab
 // counts whether it was opened or not), the reference lists of the pickers,
 // the work history and languages, and the actions: save, save and submit,
-// the AI rewrite and the diploma uploads.
+// the AI rewrite and the diploma uploads. The fields, the save and the
+// unsaved-work count are here; the sub-forms' parts are in
+// ProfileEditFormPlaces.cpp, ProfileEditFormDates.cpp and
+// ProfileEditFormExtra.cpp.
 class ProfileEditFormState : public QObject
 {
     Q_OBJECT

@@ -131,6 +131,9 @@ Item {
             Keys.onReturnPressed: settingsButton.clicked()
             Keys.onEnterPressed: settingsButton.clicked()
 
+            FocusRing { control: settingsButton; cornerRadius: settingsButton.width / 2 }
+            IconTip { button: settingsButton }
+
             background: Rectangle {
                 radius: width / 2
                 antialiasing: true
@@ -169,8 +172,6 @@ Item {
                 contentHeight: column.implicitHeight + 48
                 boundsBehavior: Flickable.StopAtBounds
                 clip: true
-
-                FlickFocusReveal { flickable: scroller }
 
                 ColumnLayout {
                     id: column
@@ -389,6 +390,8 @@ Item {
     AppDialog {
         id: signOutDialog
         objectName: "signOutDialog"
+        title: qsTr("Hisobdan chiqasizmi?")
+        titleShown: false
         width: Math.min(parent ? parent.width - 48 : 400, 400)
 
         onOpened: confirmButton.forceActiveFocus()
@@ -405,7 +408,7 @@ Item {
             role: AppTheme.TitleMedium
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            text: qsTr("Hisobdan chiqasizmi?")
+            text: signOutDialog.title
         }
         RowLayout {
             Layout.fillWidth: true

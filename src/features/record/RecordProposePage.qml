@@ -104,8 +104,6 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
-        FlickFocusReveal { flickable: scroller }
-
         ColumnLayout {
             id: column
             x: (scroller.width - width) / 2

@@ -116,6 +116,9 @@ T.Popup {
             Keys.onReturnPressed: closeButton.clicked()
             Keys.onEnterPressed: closeButton.clicked()
 
+            FocusRing { control: closeButton; cornerRadius: closeButton.width / 2 }
+            IconTip { button: closeButton }
+
             background: Rectangle {
                 radius: width / 2
                 antialiasing: true

@@ -169,10 +169,6 @@ FocusScope {
                             x: (slot.width - width) / 2
                             modelData: slot.modelData
                             index: slot.index
-                            onActiveFocusChanged: if (activeFocus) list.positionViewAtIndex(slot.index, ListView.Contain)
-                            // The card takes Tab itself, before its row could.
-                            Keys.onTabPressed: event => event.accepted = ListFocus.step(list, slot.index, 1)
-                            Keys.onBacktabPressed: event => event.accepted = ListFocus.step(list, slot.index, -1)
                         }
                     }
                 }

@@ -15,10 +15,6 @@ Item {
         required property var modelData
 
         readonly property color tone: modelData.current ? AppTheme.success : AppTheme.slate500
-        // The row and its list, for the revoke button's Tab.
-        property int index
-        property ListView list
-        signal focusEntered
 
         padding: 12
 
@@ -79,9 +75,9 @@ Item {
                 onClicked: revokeDialog.ask(tile.modelData)
                 Keys.onReturnPressed: revokeButton.clicked()
                 Keys.onEnterPressed: revokeButton.clicked()
-                onActiveFocusChanged: if (activeFocus) tile.focusEntered()
-                Keys.onTabPressed: event => event.accepted = ListFocus.step(tile.list, tile.index, 1)
-                Keys.onBacktabPressed: event => event.accepted = ListFocus.step(tile.list, tile.index, -1)
+
+                FocusRing { control: revokeButton; cornerRadius: revokeButton.width / 2 }
+                IconTip { button: revokeButton }
 
                 background: Rectangle {
                     radius: width / 2
@@ -156,7 +152,6 @@ Item {
                     delegate: Item {
                         id: slot
                         required property var modelData
-                        required property int index
                         width: scroller.width
                         implicitHeight: tile.implicitHeight
 
@@ -166,9 +161,6 @@ Item {
                             width: Math.min(slot.width - 48, 720)
                             x: (slot.width - width) / 2
                             modelData: slot.modelData
-                            index: slot.index
-                            list: scroller
-                            onFocusEntered: scroller.positionViewAtIndex(slot.index, ListView.Contain)
                         }
                     }
                 }

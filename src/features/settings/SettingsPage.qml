@@ -74,8 +74,12 @@ Item {
         property bool selected: false
 
         iconColor: selected ? AppTheme.primaryBlue : AppTheme.slate400
-        Accessible.checkable: true
-        Accessible.checked: selected
+        // The button's own check state is what it tells a screen reader
+        // (it overrides Accessible.checked whenever accessibility comes on);
+        // a click would flip it, so it goes back to following the choice.
+        checkable: true
+        checked: selected
+        onToggled: choice.checked = Qt.binding(() => choice.selected)
 
         AppIcon {
             name: choice.selected ? "check_circle" : "radio_button_unchecked"
@@ -186,8 +190,6 @@ Item {
         contentHeight: column.implicitHeight + 48
         boundsBehavior: Flickable.StopAtBounds
         clip: true
-
-        FlickFocusReveal { flickable: scroller }
 
         ColumnLayout {
             id: column

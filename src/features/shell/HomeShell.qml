@@ -41,6 +41,8 @@ Item {
             onActivated: navButton.clicked()
         }
 
+        FocusRing { control: navButton; cornerRadius: 16 }
+
         // The touch feedback, clipped to corners of 16.
         background: Rectangle {
             radius: 16

@@ -30,6 +30,9 @@ Rectangle {
         Keys.onReturnPressed: back.clicked()
         Keys.onEnterPressed: back.clicked()
 
+        FocusRing { control: back; cornerRadius: back.width / 2 }
+        IconTip { button: back }
+
         background: Rectangle {
             radius: width / 2
             antialiasing: true

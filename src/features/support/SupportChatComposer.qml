@@ -127,6 +127,9 @@ Rectangle {
         Keys.onEnterPressed: sendButton.clicked()
         onClicked: strip.send()
 
+        FocusRing { control: sendButton; cornerRadius: 14 }
+        IconTip { button: sendButton }
+
         background: Rectangle {
             radius: 14
             antialiasing: true

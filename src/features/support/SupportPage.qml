@@ -151,6 +151,9 @@ FocusScope {
             onHeightChanged: if (page.endPending && height > 0) page.toBottom()
             model: pageState.rows
 
+            // Read from the oldest message down, as the conversation went.
+            ReadingOrder { view: list }
+
             NumberAnimation {
                 id: glide
                 target: list

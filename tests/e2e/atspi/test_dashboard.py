@@ -5,7 +5,7 @@ server then counts none unread and the bell's badge clears), writes to support
 and sees the message, and asks the assistant a question and sees its answer.
 
 The badge clears with the dashboard's next unread poll, which the shipped
-program runs every 45 seconds."""
+program runs every 45 seconds and this run every 2."""
 
 import json
 import re
@@ -43,7 +43,7 @@ def server_unread(origin):
 
 
 def test():
-    with App() as app:
+    with App(env={"ZELVARO_UNREAD_POLL_MS": "2000"}) as app:
         app.wait_route("/login", 30)
         app.type_into("text", "Login yoki email", "demo")
         app.type_into("password text", "Parol", "demo-2026")
@@ -76,7 +76,7 @@ def test():
         app.press("push button", "Orqaga")
         app.wait_route("/home")
         bell = app.find("push button", "Bildirishnomalar")
-        app.wait_until(lambda: bell.description() == "", "the badge clearing", 60)
+        app.wait_until(lambda: bell.description() == "", "the badge clearing", 15)
 
         # Support, from the profile's menu.
         app.press("page tab", "Profil")
