@@ -161,11 +161,12 @@ class Run:
         self.server_log.wait_for(request, timeout)
 
     def stored_credentials(self):
-        """The Credential Manager's entries for Zelvaro in the prefix's registry."""
+        """The Credential Manager's entries for the token in the prefix's registry."""
         subprocess.run(["env", f"WINEPREFIX={self.prefix}", "wineserver", "-w"], timeout=30)
         text = (self.prefix / "user.reg").read_text("utf-8", "replace")
         return [line for line in text.splitlines()
-                if line.startswith("[Software\\\\Wine\\\\Credential Manager") and "elvaro" in line]
+                if line.startswith("[Software\\\\Wine\\\\Credential Manager\\\\")
+                and "zv_token" in line]
 
     def sign_in(self):
         self.start_app()
