@@ -58,10 +58,14 @@ if(WIN32)
   # MinGW runtime beside zelvaro.exe, found by scanning (WindowsDeploy.cmake).
   find_program(ZELVARO_QMLIMPORTSCANNER qmlimportscanner
                HINTS ${QT_HOST_PATH}/lib/qt6/libexec ${QT_HOST_PATH}/libexec REQUIRED)
-  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-libgcc-file-name
-                  OUTPUT_VARIABLE libgcc OUTPUT_STRIP_TRAILING_WHITESPACE)
-  get_filename_component(gcc_runtime_dir ${libgcc} DIRECTORY)
-  set(runtime_dirs ${gcc_runtime_dir} ${CMAKE_FIND_ROOT_PATH}/lib)
+  # The compiler's own runtime (libstdc++, libgcc) and the threads library.
+  set(runtime_dirs ${QT6_INSTALL_PREFIX}/bin)
+  foreach(runtime IN ITEMS libstdc++-6.dll libwinpthread-1.dll)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${runtime}
+                    OUTPUT_VARIABLE runtime_path OUTPUT_STRIP_TRAILING_WHITESPACE)
+    get_filename_component(runtime_dir ${runtime_path} DIRECTORY)
+    list(APPEND runtime_dirs ${runtime_dir})
+  endforeach()
   install(CODE "
     set(ZV_PREFIX \"\${CMAKE_INSTALL_PREFIX}\")
     set(ZV_SDK \"${QT6_INSTALL_PREFIX}\")

@@ -5,11 +5,15 @@
 #   - the plugins the app loads: the Windows platform, TLS through Schannel,
 #     the image formats pictures arrive in, SVG icons;
 #   - every DLL that the program, the library, those plugins and modules load,
-#     found by a scan of their imports in the SDK and MinGW runtime folders
-#     (Windows' own DLLs are the system's and stay out);
+#     and the ones those load, found by following their imports (objdump) into
+#     the SDK and MinGW runtime folders (Windows' own DLLs stay out);
 #   - qt.conf, so Qt finds the plugins and modules in this folder.
 # Expects: ZV_PREFIX (the install root), ZV_SDK, ZV_SOURCE_DIR, ZV_QMLIMPORTSCANNER,
-# ZV_OBJDUMP, ZV_RUNTIME_DIRS (the MinGW runtime folders), ZV_STRIP.
+# ZV_OBJDUMP, ZV_RUNTIME_DIRS (the SDK's bin/ and the MinGW runtime
+# folders), ZV_STRIP.
+
+# Runs inside the install script, whose policies are old.
+cmake_policy(VERSION 3.25)
 
 set(plugins
     platforms/qwindows.dll
@@ -52,26 +56,51 @@ if(module_count EQUAL 0)
   message(FATAL_ERROR "qmlimportscanner found no QML module of the SDK")
 endif()
 
-set(CMAKE_GET_RUNTIME_DEPENDENCIES_PLATFORM windows+pe)
-set(CMAKE_GET_RUNTIME_DEPENDENCIES_TOOL objdump)
-set(CMAKE_GET_RUNTIME_DEPENDENCIES_COMMAND "${ZV_OBJDUMP}")
-file(GET_RUNTIME_DEPENDENCIES
-  EXECUTABLES "${ZV_PREFIX}/zelvaro.exe"
-  LIBRARIES ${libraries}
-  DIRECTORIES "${ZV_SDK}/bin" ${ZV_RUNTIME_DIRS}
-  RESOLVED_DEPENDENCIES_VAR found
-  UNRESOLVED_DEPENDENCIES_VAR system
-  # Windows' own API sets and DLLs are never shipped.
-  PRE_EXCLUDE_REGEXES "^api-ms-" "^ext-ms-"
-  POST_INCLUDE_REGEXES "^${ZV_SDK}/bin/" "^/usr/"
-  POST_EXCLUDE_REGEXES ".*")
-foreach(dll IN LISTS found)
-  file(INSTALL "${dll}" DESTINATION "${ZV_PREFIX}")
-  get_filename_component(name "${dll}" NAME)
-  # The MinGW runtime comes with its debug information.
-  execute_process(COMMAND "${ZV_STRIP}" --strip-unneeded "${ZV_PREFIX}/${name}")
+# The DLLs that can be shipped, by lower-case name: Windows matches names
+# without regard to case, this file system does not.
+set(shippable)
+foreach(folder IN LISTS ZV_RUNTIME_DIRS)
+  file(GLOB dlls LIST_DIRECTORIES false "${folder}/*.dll")
+  foreach(dll IN LISTS dlls)
+    get_filename_component(name "${dll}" NAME)
+    string(TOLOWER "${name}" key)
+    if(NOT DEFINED dll_${key})
+      set(dll_${key} "${dll}")
+      list(APPEND shippable ${key})
+    endif()
+  endforeach()
 endforeach()
-list(LENGTH found found_count)
-message(STATUS "Windows deployment: ${found_count} DLLs, ${module_count} QML modules; from the system: ${system}")
+
+# Follows every import from the program, the library, the plugins and the
+# modules; a name that is not shippable is the system's (KERNEL32, d3d11 …).
+set(queue "${ZV_PREFIX}/zelvaro.exe" ${libraries})
+set(shipped)
+set(from_system)
+while(queue)
+  list(POP_FRONT queue binary)
+  execute_process(COMMAND "${ZV_OBJDUMP}" -p "${binary}" OUTPUT_VARIABLE headers
+                  COMMAND_ERROR_IS_FATAL ANY)
+  string(REGEX MATCHALL "DLL Name: [^\r\n]+" imports "${headers}")
+  foreach(import IN LISTS imports)
+    string(REGEX REPLACE "^DLL Name: " "" name "${import}")
+    string(TOLOWER "${name}" key)
+    if(key IN_LIST shipped OR key IN_LIST from_system)
+      continue()
+    endif()
+    if(key IN_LIST shippable)
+      list(APPEND shipped ${key})
+      get_filename_component(file_name "${dll_${key}}" NAME)
+      file(INSTALL "${dll_${key}}" DESTINATION "${ZV_PREFIX}")
+      # The MinGW runtime comes with its debug information.
+      execute_process(COMMAND "${ZV_STRIP}" --strip-unneeded "${ZV_PREFIX}/${file_name}")
+      list(APPEND queue "${ZV_PREFIX}/${file_name}")
+    else()
+      list(APPEND from_system ${key})
+    endif()
+  endforeach()
+endwhile()
+list(LENGTH shipped shipped_count)
+message(STATUS "Windows deployment: ${shipped_count} DLLs, ${module_count} QML modules; "
+               "from the system: ${from_system}")
 
 file(WRITE "${ZV_PREFIX}/qt.conf" "[Paths]\nPrefix = .\nPlugins = plugins\nQmlImports = qml\nTranslations = translations\n")

@@ -82,6 +82,9 @@ else
   copy_template "$prefix"
 fi
 export WINEPREFIX=$prefix
+# A kept prefix may still have the last run's server going down: a program
+# started against it would be killed with it.
+[[ -z $own_prefix ]] || timeout 30 wineserver -w
 
 if [[ ${ZELVARO_WINE_BARE:-} != 1 ]]; then
   gcc_runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")
