@@ -105,6 +105,9 @@ class ResultsE2E : public QObject
         QNetworkRequest download(
             QUrl(m_origin + u"/api/v1/certificates/"_qs + QString::number(id) + u"/download"_qs));
         download.setRawHeader("Authorization", "Bearer " + token.toUtf8());
+        // The document as the app, in Uzbek, gets it: the server writes it in
+        // the request's language.
+        download.setRawHeader("Accept-Language", "uz");
         return fetch(net, download);
     }
 

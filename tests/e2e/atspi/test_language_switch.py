@@ -55,7 +55,7 @@ def choose(app, from_language, to_language):
     app.wait_route("/settings")
     # The language card lies below the fold.
     app.wheel(10)
-    line = app.press("push button", CHOICE[to_language])
+    line = app.press("check box", CHOICE[to_language])
     app.wait_until(line.checked, f"the {CHOICE[to_language]} line ticked")
     app.focus_window()
     app.key_combo("Alt", "Left")
