@@ -153,10 +153,6 @@ private slots:
     }
     void savingOverAFileAsksFirst()
     {
-#ifdef Q_OS_WIN
-        QSKIP("Windows' own save dialog runs modal on a thread of its own and opens in the "
-              "user's Downloads: a test cannot choose its folder or answer it");
-#endif
         QFETCH(QByteArray, answer);
         // The save dialog opens in the home folder here (no Downloads or
         // Documents in it), proposing a name that is already taken.
