@@ -132,7 +132,8 @@ private slots:
         QCOMPARE(e.message(), kTooLarge);
         QCOMPARE(e.firstError(), kTooLarge);
         const qint64 limit = file ? ApiLimits::fileBytes : ApiLimits::jsonBytes;
-        QTRY_VERIFY(server.clientClosed());
+        // Generous: reading up to the limit is slow under Wine.
+        QTRY_VERIFY_WITH_TIMEOUT(server.clientClosed(), 30000);
         // What the kernel's buffers hold on both sides comes on top (here at
         // most 32 MB received, 4 MB sent).
         QVERIFY2(server.bodyBytesWritten() < limit + 64 * 1024 * 1024, "the client stopped reading");

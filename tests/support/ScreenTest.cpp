@@ -1,4 +1,5 @@
 #include "ScreenTest.h"
+#include "ToolkitNoise.h"
 
 #include "core/widgets/Messages.h"
 #include "theme/ThemeController.h"
@@ -11,14 +12,6 @@
 #include <QTest>
 
 namespace {
-
-// The toolkit's own remarks about the machine, not about our screens, by
-// exact text.
-bool isToolkitNoise(const QString &message)
-{
-    // Qt's Windows platform reads a registry value that Wine does not have.
-    return message == u"queryDarkBorder: Unable to retrieve dark window border setting."_qs;
-}
 
 void collect(QtMsgType type, const QMessageLogContext &, const QString &message)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ToolkitNoise.h"
+
 #include <QByteArray>
 #include <QMutex>
 #include <QMutexLocker>
@@ -79,7 +81,8 @@ public:
 private:
     static void record(QtMsgType type, const QMessageLogContext &context, const QString &text)
     {
-        if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg) {
+        if ((type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg)
+            && !isToolkitNoise(text)) {
             static QMutex mutex;
             QMutexLocker lock(&mutex);
             warnings().append(text);

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+// The toolkit's own remarks about the machine, not about our screens, by
+// exact text: tests that demand no warning let these pass.
+inline bool isToolkitNoise(const QString &message)
+{
+    // Qt's Windows platform reads a registry value that Wine does not have.
+    return message == QStringLiteral("queryDarkBorder: Unable to retrieve dark window border setting.");
+}
