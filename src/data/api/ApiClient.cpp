@@ -239,9 +239,12 @@ QCoro::Task<boost::json::object> ApiClient::sendJson(QString path, QByteArray ve
         req.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
         payload = serialized(*body);
     }
-    // See send(): its arguments are made before the co_await.
-    auto answer = send(std::move(req), verb, payload, jsonBounds());
-    co_return jsonResult(co_await std::move(answer));
+    return jsonOf(send(std::move(req), verb, payload, jsonBounds()));
+}
+
+QCoro::Task<boost::json::object> ApiClient::jsonOf(QCoro::Task<Answer> sent)
+{
+    co_return jsonResult(co_await std::move(sent));
 }
 
 boost::json::object ApiClient::jsonResult(const Answer &answer)
@@ -258,8 +261,7 @@ QCoro::Task<boost::json::object> ApiClient::sendWithToken(QByteArray verb, QStri
 {
     QNetworkRequest req = request(path);
     req.setAttribute(givenTokenAttribute, token);
-    auto answer = send(std::move(req), verb, {}, jsonBounds());
-    co_return jsonResult(co_await std::move(answer));
+    return jsonOf(send(std::move(req), verb, {}, jsonBounds()));
 }
 
 QCoro::Task<boost::json::object> ApiClient::getJson(QString path, QUrlQuery query)
@@ -290,7 +292,11 @@ QCoro::Task<boost::json::object> ApiClient::deleteJson(QString path)
 
 QCoro::Task<QByteArray> ApiClient::getBytes(QString path)
 {
-    auto sent = send(request(path), "GET", {}, {m_timeouts.fileTotal, ApiLimits::fileBytes});
+    return bytesOf(send(request(path), "GET", {}, {m_timeouts.fileTotal, ApiLimits::fileBytes}));
+}
+
+QCoro::Task<QByteArray> ApiClient::bytesOf(QCoro::Task<Answer> sent)
+{
     const Answer answer = co_await std::move(sent);
     if (!answer.status)
         throw ApiException::network();
@@ -340,9 +346,6 @@ QCoro::Task<> ApiClient::postForm(QString path, FormFields fields, FormFile file
 
     auto sent = send(request(path), "POST", {}, {m_timeouts.fileTotal, ApiLimits::jsonBytes},
                      multipart);
-    const Answer answer = co_await std::move(sent);
-    if (!answer.status)
-        throw ApiException::network();
-    if (*answer.status < 200 || *answer.status > 299)
-        throw apiErrorFrom(answer);
+    auto checked = bytesOf(std::move(sent));
+    co_await std::move(checked);
 }

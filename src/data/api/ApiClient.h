@@ -117,15 +117,21 @@ private:
         qint64 maxBytes;
     };
     Bounds jsonBounds() const { return {m_timeouts.jsonTotal, ApiLimits::jsonBytes}; }
-    // Callers make the task in a statement of its own and then await it:
-    // g++ 12 for Windows (MinGW-w64, -O1 and above) destroys a garbage
-    // argument temporary after resuming when the call stands inside the
-    // co_await expression (a moved QNetworkRequest crashed the first request).
+    // g++ 12 for Windows (MinGW-w64, -O1 and above) miscompiles coroutines
+    // that keep a QNetworkRequest across a co_await: it destroyed a garbage
+    // argument temporary after resuming when the send() call stood inside the
+    // co_await expression, and its exception cleanup called through a
+    // clobbered register when the awaited answer threw (any unreachable
+    // server). So requests are built in plain functions, send() is called
+    // outside any co_await expression, and the coroutines that await its
+    // answer (jsonOf, bytesOf) hold nothing but the task.
     QCoro::Task<Answer> send(QNetworkRequest request, QByteArray verb, QByteArray body,
                              Bounds bounds, QHttpMultiPart *multipart = nullptr);
     QCoro::Task<boost::json::object> sendJson(QString path, QByteArray verb,
                                               std::optional<boost::json::object> body,
                                               QUrlQuery query = {});
+    static QCoro::Task<boost::json::object> jsonOf(QCoro::Task<Answer> sent);
+    static QCoro::Task<QByteArray> bytesOf(QCoro::Task<Answer> sent);
     static boost::json::object jsonResult(const Answer &answer);
 
     QNetworkAccessManager *m_network;

@@ -174,11 +174,33 @@ FocusScope {
                 variant: ZelvaroMark.Brand
             }
             Item { implicitHeight: 24 }
-            AppText {
+            RowLayout {
                 Layout.fillWidth: true
-                role: AppTheme.HeadlineMedium
-                wrapMode: Text.Wrap
-                text: qsTr("Xush kelibsiz 👋")
+                spacing: 8
+                AppText {
+                    id: welcome
+                    readonly property string title: qsTr("Xush kelibsiz 👋")
+                    Layout.maximumWidth: column.width - wave.width - parent.spacing
+                    role: AppTheme.HeadlineMedium
+                    wrapMode: Text.Wrap
+                    // The emoji is drawn by the picture beside it (see
+                    // assets/emoji); a screen reader still reads the title.
+                    text: title.replace("👋", "").trim()
+                    Accessible.name: title
+                }
+                Image {
+                    id: wave
+                    Layout.alignment: Qt.AlignVCenter
+                    Layout.preferredHeight: welcome.font.pixelSize * 1.1
+                    Layout.preferredWidth: Layout.preferredHeight * 136 / 128
+                    source: "qrc:/qt/qml/Zelvaro/assets/emoji/waving-hand.png"
+                    sourceSize.height: 128
+                    fillMode: Image.PreserveAspectFit
+                    smooth: true
+                    mipmap: true
+                    Accessible.ignored: true
+                }
+                Item { Layout.fillWidth: true }
             }
             Item { implicitHeight: 6 }
             AppText {
