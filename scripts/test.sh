@@ -7,16 +7,14 @@
 #          shared/windows-sdk) and its tests under Wine, the installer's
 #          included; they talk to the plain build's demo server
 #   fuzz   each fuzz target for ZELVARO_FUZZ_SECONDS (default 30) seconds
-# With no argument plain, asan and fuzz run, in that order (what CI runs);
+# With no argument plain, windows, asan and fuzz run, in that order (what CI runs);
 # the fuzz stage reuses the sanitizer build. Name stages to run only them, e.g.
 # scripts/test.sh asan.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 stages=("$@")
-# The windows stage is not in CI's run yet: its optimised build crashes
-# when the server cannot be reached (see docs/windows-release.md).
-((${#stages[@]})) || stages=(plain asan fuzz)
+((${#stages[@]})) || stages=(plain windows asan fuzz)
 
 # Tests that fail today and wait on an open issue (tests/known-failures.txt).
 known_failures=$(sed -e 's/#.*//' -e 's/[[:space:]]//g' -e '/^$/d' -e 's/.*/^&$/' tests/known-failures.txt | paste -sd'|')

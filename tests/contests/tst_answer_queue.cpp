@@ -115,7 +115,7 @@ private slots:
         queue.setRetry({50ms, 100ms});
         queue.send(1, 10);
         QTRY_COMPARE(f.server.count(), 1);
-        QVERIFY(queue.troubled());
+        QTRY_VERIFY(queue.troubled());
         // Chosen again, and another question, while the first waits.
         queue.send(2, 20);
         queue.send(1, 11);

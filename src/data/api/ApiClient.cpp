@@ -346,6 +346,9 @@ QCoro::Task<> ApiClient::postForm(QString path, FormFields fields, FormFile file
 
     auto sent = send(request(path), "POST", {}, {m_timeouts.fileTotal, ApiLimits::jsonBytes},
                      multipart);
-    auto checked = bytesOf(std::move(sent));
-    co_await std::move(checked);
+    const Answer answer = co_await std::move(sent);
+    if (!answer.status)
+        throw ApiException::network();
+    if (*answer.status < 200 || *answer.status > 299)
+        throw apiErrorFrom(answer);
 }

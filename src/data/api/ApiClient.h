@@ -124,7 +124,9 @@ private:
     // clobbered register when the awaited answer threw (any unreachable
     // server). So requests are built in plain functions, send() is called
     // outside any co_await expression, and the coroutines that await its
-    // answer (jsonOf, bytesOf) hold nothing but the task.
+    // answer (jsonOf, bytesOf) hold nothing but the task. postForm checks
+    // its answer itself: awaiting bytesOf there, the rethrown refusal
+    // escaped every handler.
     QCoro::Task<Answer> send(QNetworkRequest request, QByteArray verb, QByteArray body,
                              Bounds bounds, QHttpMultiPart *multipart = nullptr);
     QCoro::Task<boost::json::object> sendJson(QString path, QByteArray verb,
