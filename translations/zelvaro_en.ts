@@ -470,7 +470,7 @@
         <location line="+26"/>
         <source>Boshlanishi: %1</source>
         <extracomment>%1 is the contest&apos;s start as the server sends it</extracomment>
-        <translation>Starts %1</translation>
+        <translation>Start: %1</translation>
     </message>
     <message>
         <location line="+26"/>
