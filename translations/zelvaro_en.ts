@@ -56,12 +56,12 @@
 <context>
     <name>ApiClient</name>
     <message>
-        <location filename="../src/data/api/ApiClient.cpp" line="+54"/>
+        <location filename="../src/data/api/ApiClient.cpp" line="+55"/>
         <source>Serverning javobi juda katta</source>
         <translation>The server&apos;s response is too large</translation>
     </message>
     <message>
-        <location line="+244"/>
+        <location line="+249"/>
         <source>Faylni o&apos;qib bo&apos;lmadi</source>
         <translation>Could not read the file</translation>
     </message>
@@ -148,7 +148,7 @@
 <context>
     <name>AttendanceLook</name>
     <message>
-        <location filename="../src/features/attendance/AttendanceLook.cpp" line="+35"/>
+        <location filename="../src/features/attendance/AttendanceLook.cpp" line="+36"/>
         <source>%1 · %2 soat</source>
         <translation>%1 · %2 h</translation>
     </message>
@@ -194,7 +194,7 @@
         <translation>Attendance history</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+68"/>
         <source>So&apos;nggi kunlar</source>
         <translation>Recent days</translation>
     </message>
@@ -230,7 +230,7 @@
 <context>
     <name>AttendanceStatus</name>
     <message>
-        <location filename="../src/data/models/AttendanceRecords.cpp" line="+22"/>
+        <location filename="../src/data/models/AttendanceRecords.cpp" line="+21"/>
         <source>Keldi</source>
         <translation>Present</translation>
     </message>
@@ -307,7 +307,7 @@
 <context>
     <name>CertificateDetailState</name>
     <message>
-        <location filename="../src/features/certificates/CertificateDetailState.cpp" line="+54"/>
+        <location filename="../src/features/certificates/CertificateDetailState.cpp" line="+53"/>
         <source>Sertifikat</source>
         <translation>Certificate</translation>
     </message>
@@ -378,7 +378,7 @@
 <context>
     <name>CertificatesPageState</name>
     <message>
-        <location filename="../src/features/certificates/CertificatesPageState.cpp" line="+48"/>
+        <location filename="../src/features/certificates/CertificatesPageState.cpp" line="+47"/>
         <source>Sertifikat</source>
         <translation>Certificate</translation>
     </message>
@@ -470,7 +470,7 @@
         <location line="+26"/>
         <source>Boshlanishi: %1</source>
         <extracomment>%1 is the contest&apos;s start as the server sends it</extracomment>
-        <translation>Starts %1</translation>
+        <translation>Start: %1</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -553,7 +553,7 @@
         <translation>%1 — calendar</translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="+156"/>
         <source>Oldingi yil</source>
         <translation>Previous year</translation>
     </message>
@@ -703,7 +703,7 @@
     <message>
         <location line="+16"/>
         <source>Rahbarlik lavozimi</source>
-        <translation>Leadership position</translation>
+        <translation>Managerial position</translation>
     </message>
     <message>
         <location line="+40"/>
@@ -714,7 +714,7 @@
 <context>
     <name>DashboardLook</name>
     <message>
-        <location filename="../src/features/dashboard/DashboardLook.cpp" line="+61"/>
+        <location filename="../src/features/dashboard/DashboardLook.cpp" line="+60"/>
         <source>Natija</source>
         <translation>Result</translation>
     </message>
@@ -722,12 +722,12 @@
 <context>
     <name>DashboardPage</name>
     <message>
-        <location filename="../src/features/dashboard/DashboardPage.qml" line="+146"/>
+        <location filename="../src/features/dashboard/DashboardPage.qml" line="+149"/>
         <source>So&apos;nggi 7 kun faolligi</source>
         <translation>Activity, last 7 days</translation>
     </message>
     <message>
-        <location line="+227"/>
+        <location line="+229"/>
         <source>Assalomu alaykum,</source>
         <extracomment>greeting; the user&apos;s name follows on the next line</extracomment>
         <translation>Hello,</translation>
@@ -996,7 +996,7 @@
 <context>
     <name>LoginPageState</name>
     <message>
-        <location filename="../src/features/auth/LoginPageState.cpp" line="+48"/>
+        <location filename="../src/features/auth/LoginPageState.cpp" line="+56"/>
         <source>familiya.ism yoki %1</source>
         <translation>surname.name or %1</translation>
     </message>
@@ -1243,7 +1243,7 @@
         <translation>Additional</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+51"/>
         <source>Diplom faylini tanlang (PDF)</source>
         <translation>Choose the diploma file (PDF)</translation>
     </message>
@@ -1267,7 +1267,7 @@
 <context>
     <name>ProfileEditFormState</name>
     <message>
-        <location filename="../src/features/profile/ProfileEditFormState.h" line="+141"/>
+        <location filename="../src/features/profile/ProfileEditFormState.h" line="+144"/>
         <source>Majburiy</source>
         <translation>Required</translation>
     </message>
@@ -1279,7 +1279,7 @@
     <message>
         <location line="+1"/>
         <source>Saqlandi (qoralama)</source>
-        <translation>Saved (draft)</translation>
+        <translation>Saved as draft</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1491,7 +1491,7 @@
     </message>
     <message>
         <location line="+11"/>
-        <location line="+216"/>
+        <location line="+217"/>
         <source>Sozlamalar</source>
         <translation>Settings</translation>
     </message>
@@ -1544,18 +1544,18 @@
     </message>
     <message>
         <location line="+17"/>
-        <location line="+78"/>
+        <location line="+80"/>
         <source>Chiqish</source>
         <comment>sign out of the account</comment>
         <translation>Sign out</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-42"/>
         <source>Hisobdan chiqasizmi?</source>
         <translation>Sign out of your account?</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+30"/>
         <source>Bekor qilish</source>
         <translation>Cancel</translation>
     </message>
@@ -1641,7 +1641,7 @@
         <translation>The HR database has no record of you yet.</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+101"/>
         <source>O&apos;zgartirish taklif qilish</source>
         <translation>Propose changes</translation>
     </message>
@@ -1649,7 +1649,7 @@
 <context>
     <name>RecordPageState</name>
     <message>
-        <location filename="../src/features/record/RecordPageState.cpp" line="+52"/>
+        <location filename="../src/features/record/RecordPageState.cpp" line="+51"/>
         <source>F.I.O.</source>
         <translation>Full name</translation>
     </message>
@@ -1717,7 +1717,7 @@
         <translation>Change proposal</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+49"/>
         <source>Faqat o&apos;zgartirmoqchi bo&apos;lgan maydonlarni to&apos;ldiring. Taklif kadrlar bo&apos;limi tasdig&apos;idan o&apos;tadi.</source>
         <translation>Fill in only the fields you want to change. The HR department reviews the proposal before it takes effect.</translation>
     </message>
@@ -1775,7 +1775,7 @@
     <message>
         <location line="+1"/>
         <source>Bitirgan (ta&apos;lim muassasalari)</source>
-        <translation>Graduated from (educational institutions)</translation>
+        <translation>Graduated from (institutions)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1831,12 +1831,12 @@
 <context>
     <name>ResetPasswordPage</name>
     <message>
-        <location filename="../src/features/auth/ResetPasswordPage.qml" line="+54"/>
+        <location filename="../src/features/auth/ResetPasswordPage.qml" line="+56"/>
         <source>Parolni tiklash</source>
         <translation>Reset password</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+26"/>
         <source>Emailga kelgan tiklash kodini (token) va yangi parolni kiriting.</source>
         <translation>Enter the reset code from the e-mail and your new password.</translation>
     </message>
@@ -1888,7 +1888,7 @@
         <translation>Close</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+36"/>
         <source>AI tahlil qilmoqda…</source>
         <translation>AI is analysing…</translation>
     </message>
@@ -1942,7 +1942,7 @@
 <context>
     <name>ResultFormat</name>
     <message>
-        <location filename="../src/features/results/ResultFormat.cpp" line="+64"/>
+        <location filename="../src/features/results/ResultFormat.cpp" line="+63"/>
         <source>%1 to&apos;g&apos;ri</source>
         <translation>%1 correct</translation>
     </message>
@@ -2022,7 +2022,7 @@
     <message>
         <location line="+30"/>
         <source>E&apos;tirozingiz sababini yozing (kamida 10 belgi)…</source>
-        <translation>Say why you are appealing (at least 10 characters)…</translation>
+        <translation>Describe the reason for your appeal (at least 10 characters)…</translation>
     </message>
     <message>
         <location line="+42"/>
@@ -2064,7 +2064,7 @@
 <context>
     <name>SessionsPage</name>
     <message>
-        <location filename="../src/features/settings/SessionsPage.qml" line="+64"/>
+        <location filename="../src/features/settings/SessionsPage.qml" line="+60"/>
         <source>Joriy</source>
         <extracomment>badge of the device this app runs on</extracomment>
         <translation>Current</translation>
@@ -2086,7 +2086,7 @@
         <translation>No active sessions</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+48"/>
         <source>Qurilmadan chiqarish</source>
         <translation>End session</translation>
     </message>
@@ -2114,12 +2114,12 @@
 <context>
     <name>SettingsPage</name>
     <message>
-        <location filename="../src/features/settings/SettingsPage.qml" line="+176"/>
+        <location filename="../src/features/settings/SettingsPage.qml" line="+180"/>
         <source>Sozlamalar</source>
         <translation>Settings</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+21"/>
         <source>Ko&apos;rinish</source>
         <translation>Appearance</translation>
     </message>
@@ -2183,7 +2183,7 @@
 <context>
     <name>SettingsPageState</name>
     <message>
-        <location filename="../src/features/settings/SettingsPageState.cpp" line="+71"/>
+        <location filename="../src/features/settings/SettingsPageState.cpp" line="+85"/>
         <source>Bu qurilmada yoqish</source>
         <translation>Turn on for this device</translation>
     </message>
@@ -2245,7 +2245,7 @@
         <location line="+2"/>
         <source>Savolingizni yozing.</source>
         <extracomment>hint under an empty support chat</extracomment>
-        <translation>Write your question.</translation>
+        <translation>Type your question.</translation>
     </message>
     <message>
         <location line="+36"/>
@@ -2253,9 +2253,9 @@
         <translation>Try again</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+92"/>
         <source>Xabar yozing…</source>
-        <translation>Write a message…</translation>
+        <translation>Type a message…</translation>
     </message>
 </context>
 <context>
@@ -2325,7 +2325,7 @@
         <translation>Leave the test</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+35"/>
         <source>Qolgan vaqt %1</source>
         <extracomment>%1 is the remaining time, e.g. 04:59</extracomment>
         <translation>Time left: %1</translation>
@@ -2447,7 +2447,7 @@
     <name>WeeklyHoursChart</name>
     <message>
         <location filename="../src/features/attendance/WeeklyHoursChart.qml" line="+63"/>
-        <location line="+38"/>
+        <location line="+41"/>
         <source>Ishlangan soat</source>
         <translation>Hours worked</translation>
     </message>

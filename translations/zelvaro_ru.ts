@@ -56,12 +56,12 @@
 <context>
     <name>ApiClient</name>
     <message>
-        <location filename="../src/data/api/ApiClient.cpp" line="+54"/>
+        <location filename="../src/data/api/ApiClient.cpp" line="+55"/>
         <source>Serverning javobi juda katta</source>
         <translation>Ответ сервера слишком большой</translation>
     </message>
     <message>
-        <location line="+244"/>
+        <location line="+249"/>
         <source>Faylni o&apos;qib bo&apos;lmadi</source>
         <translation>Не удалось прочитать файл</translation>
     </message>
@@ -148,7 +148,7 @@
 <context>
     <name>AttendanceLook</name>
     <message>
-        <location filename="../src/features/attendance/AttendanceLook.cpp" line="+35"/>
+        <location filename="../src/features/attendance/AttendanceLook.cpp" line="+36"/>
         <source>%1 · %2 soat</source>
         <translation>%1 · %2 ч</translation>
     </message>
@@ -194,7 +194,7 @@
         <translation>История посещаемости</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+68"/>
         <source>So&apos;nggi kunlar</source>
         <translation>Последние дни</translation>
     </message>
@@ -230,7 +230,7 @@
 <context>
     <name>AttendanceStatus</name>
     <message>
-        <location filename="../src/data/models/AttendanceRecords.cpp" line="+22"/>
+        <location filename="../src/data/models/AttendanceRecords.cpp" line="+21"/>
         <source>Keldi</source>
         <translation>Явка</translation>
     </message>
@@ -307,7 +307,7 @@
 <context>
     <name>CertificateDetailState</name>
     <message>
-        <location filename="../src/features/certificates/CertificateDetailState.cpp" line="+54"/>
+        <location filename="../src/features/certificates/CertificateDetailState.cpp" line="+53"/>
         <source>Sertifikat</source>
         <translation>Сертификат</translation>
     </message>
@@ -378,7 +378,7 @@
 <context>
     <name>CertificatesPageState</name>
     <message>
-        <location filename="../src/features/certificates/CertificatesPageState.cpp" line="+48"/>
+        <location filename="../src/features/certificates/CertificatesPageState.cpp" line="+47"/>
         <source>Sertifikat</source>
         <translation>Сертификат</translation>
     </message>
@@ -554,7 +554,7 @@
         <translation>%1 — календарь</translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="+156"/>
         <source>Oldingi yil</source>
         <translation>Предыдущий год</translation>
     </message>
@@ -715,7 +715,7 @@
 <context>
     <name>DashboardLook</name>
     <message>
-        <location filename="../src/features/dashboard/DashboardLook.cpp" line="+61"/>
+        <location filename="../src/features/dashboard/DashboardLook.cpp" line="+60"/>
         <source>Natija</source>
         <translation>Результат</translation>
     </message>
@@ -723,12 +723,12 @@
 <context>
     <name>DashboardPage</name>
     <message>
-        <location filename="../src/features/dashboard/DashboardPage.qml" line="+146"/>
+        <location filename="../src/features/dashboard/DashboardPage.qml" line="+149"/>
         <source>So&apos;nggi 7 kun faolligi</source>
         <translation>Активность за 7 дней</translation>
     </message>
     <message>
-        <location line="+227"/>
+        <location line="+229"/>
         <source>Assalomu alaykum,</source>
         <extracomment>greeting; the user&apos;s name follows on the next line</extracomment>
         <translation>Здравствуйте,</translation>
@@ -997,7 +997,7 @@
 <context>
     <name>LoginPageState</name>
     <message>
-        <location filename="../src/features/auth/LoginPageState.cpp" line="+48"/>
+        <location filename="../src/features/auth/LoginPageState.cpp" line="+56"/>
         <source>familiya.ism yoki %1</source>
         <translation>фамилия.имя или %1</translation>
     </message>
@@ -1207,7 +1207,7 @@
         <location line="+19"/>
         <source>AI yaxshilash</source>
         <extracomment>Let the AI rewrite the texts below</extracomment>
-        <translation>Улучшить с AI</translation>
+        <translation>Улучшить с помощью AI</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1245,7 +1245,7 @@
         <translation>Дополнительно</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+51"/>
         <source>Diplom faylini tanlang (PDF)</source>
         <translation>Выберите файл диплома (PDF)</translation>
     </message>
@@ -1269,7 +1269,7 @@
 <context>
     <name>ProfileEditFormState</name>
     <message>
-        <location filename="../src/features/profile/ProfileEditFormState.h" line="+141"/>
+        <location filename="../src/features/profile/ProfileEditFormState.h" line="+144"/>
         <source>Majburiy</source>
         <translation>Обязательное поле</translation>
     </message>
@@ -1281,7 +1281,7 @@
     <message>
         <location line="+1"/>
         <source>Saqlandi (qoralama)</source>
-        <translation>Сохранено (черновик)</translation>
+        <translation>Сохранено как черновик</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1493,7 +1493,7 @@
     </message>
     <message>
         <location line="+11"/>
-        <location line="+216"/>
+        <location line="+217"/>
         <source>Sozlamalar</source>
         <translation>Настройки</translation>
     </message>
@@ -1546,18 +1546,18 @@
     </message>
     <message>
         <location line="+17"/>
-        <location line="+78"/>
+        <location line="+80"/>
         <source>Chiqish</source>
         <comment>sign out of the account</comment>
         <translation>Выйти</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-42"/>
         <source>Hisobdan chiqasizmi?</source>
         <translation>Выйти из аккаунта?</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+30"/>
         <source>Bekor qilish</source>
         <translation>Отмена</translation>
     </message>
@@ -1643,7 +1643,7 @@
         <translation>В кадровой базе пока нет вашей записи.</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+101"/>
         <source>O&apos;zgartirish taklif qilish</source>
         <translation>Предложить изменения</translation>
     </message>
@@ -1651,7 +1651,7 @@
 <context>
     <name>RecordPageState</name>
     <message>
-        <location filename="../src/features/record/RecordPageState.cpp" line="+52"/>
+        <location filename="../src/features/record/RecordPageState.cpp" line="+51"/>
         <source>F.I.O.</source>
         <translation>Ф.И.О.</translation>
     </message>
@@ -1719,7 +1719,7 @@
         <translation>Предложение изменений</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+49"/>
         <source>Faqat o&apos;zgartirmoqchi bo&apos;lgan maydonlarni to&apos;ldiring. Taklif kadrlar bo&apos;limi tasdig&apos;idan o&apos;tadi.</source>
         <translation>Заполните только те поля, которые хотите изменить. Предложение вступит в силу после согласования отделом кадров.</translation>
     </message>
@@ -1833,12 +1833,12 @@
 <context>
     <name>ResetPasswordPage</name>
     <message>
-        <location filename="../src/features/auth/ResetPasswordPage.qml" line="+54"/>
+        <location filename="../src/features/auth/ResetPasswordPage.qml" line="+56"/>
         <source>Parolni tiklash</source>
         <translation>Восстановление пароля</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+26"/>
         <source>Emailga kelgan tiklash kodini (token) va yangi parolni kiriting.</source>
         <translation>Введите код восстановления из письма и новый пароль.</translation>
     </message>
@@ -1890,7 +1890,7 @@
         <translation>Закрыть</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+36"/>
         <source>AI tahlil qilmoqda…</source>
         <translation>AI анализирует…</translation>
     </message>
@@ -1944,7 +1944,7 @@
 <context>
     <name>ResultFormat</name>
     <message>
-        <location filename="../src/features/results/ResultFormat.cpp" line="+64"/>
+        <location filename="../src/features/results/ResultFormat.cpp" line="+63"/>
         <source>%1 to&apos;g&apos;ri</source>
         <translation>%1 верно</translation>
     </message>
@@ -1991,7 +1991,7 @@
     <message>
         <location line="+1"/>
         <source>Kamera buzilishi</source>
-        <translation>Нарушения при съёмке</translation>
+        <translation>Нарушения на камере</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -2066,7 +2066,7 @@
 <context>
     <name>SessionsPage</name>
     <message>
-        <location filename="../src/features/settings/SessionsPage.qml" line="+64"/>
+        <location filename="../src/features/settings/SessionsPage.qml" line="+60"/>
         <source>Joriy</source>
         <extracomment>badge of the device this app runs on</extracomment>
         <translation>Текущий</translation>
@@ -2088,7 +2088,7 @@
         <translation>Активных сеансов нет</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+48"/>
         <source>Qurilmadan chiqarish</source>
         <translation>Завершить сеанс</translation>
     </message>
@@ -2116,12 +2116,12 @@
 <context>
     <name>SettingsPage</name>
     <message>
-        <location filename="../src/features/settings/SettingsPage.qml" line="+176"/>
+        <location filename="../src/features/settings/SettingsPage.qml" line="+180"/>
         <source>Sozlamalar</source>
         <translation>Настройки</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+21"/>
         <source>Ko&apos;rinish</source>
         <translation>Оформление</translation>
     </message>
@@ -2185,7 +2185,7 @@
 <context>
     <name>SettingsPageState</name>
     <message>
-        <location filename="../src/features/settings/SettingsPageState.cpp" line="+71"/>
+        <location filename="../src/features/settings/SettingsPageState.cpp" line="+85"/>
         <source>Bu qurilmada yoqish</source>
         <translation>Включить на этом устройстве</translation>
     </message>
@@ -2255,7 +2255,7 @@
         <translation>Повторить</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+92"/>
         <source>Xabar yozing…</source>
         <translation>Напишите сообщение…</translation>
     </message>
@@ -2330,7 +2330,7 @@
         <translation>Выйти из теста</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+35"/>
         <source>Qolgan vaqt %1</source>
         <extracomment>%1 is the remaining time, e.g. 04:59</extracomment>
         <translation>Осталось: %1</translation>
@@ -2452,7 +2452,7 @@
     <name>WeeklyHoursChart</name>
     <message>
         <location filename="../src/features/attendance/WeeklyHoursChart.qml" line="+63"/>
-        <location line="+38"/>
+        <location line="+41"/>
         <source>Ishlangan soat</source>
         <translation>Отработанные часы</translation>
     </message>

@@ -273,7 +273,7 @@ private slots:
         QFETCH(QString, square);
         QFETCH(QString, line);
         const AttendanceDay d = day(dayName, hours);
-        QCOMPARE(AttendanceLook::dayShort(d.day_name), square);
+        QCOMPARE(AttendanceLook::dayShort(QVariant::fromValue(d)), square);
         QCOMPARE(AttendanceLook::dateLine(QVariant::fromValue(d)), line);
         QCOMPARE(AttendanceLook::time(QVariant()), u"--:--"_qs);
         QCOMPARE(AttendanceLook::time(QVariant(u"08:57"_qs)), u"08:57"_qs);

@@ -30,7 +30,7 @@ DashboardData full(std::optional<QString> reason = u"Rasm aniq emas"_qs)
     d.profileRejectionReason = std::move(reason);
     d.stats.tests_count = 12;
     d.stats.avg_score = 72.4;
-    d.activity = {{u"Du"_qs, 0, {}}, {u"Se"_qs, 2, {}}, {u"Ch"_qs, 4, {}}};
+    d.activity = {{u"Du"_qs, 0}, {u"Se"_qs, 2}, {u"Ch"_qs, 4}};
     ContestSummary c;
     c.title = u"Bosh mutaxassis tanlovi"_qs;
     c.status_label = u"Faol"_qs;

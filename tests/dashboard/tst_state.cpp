@@ -36,7 +36,7 @@ DashboardData dashboard()
     d.stats.tests_count = 12;
     d.stats.avg_score = 72.6;
     d.stats.rank = 3;
-    d.activity = {{u"Du"_qs, 0, {}}, {u"Se"_qs, 2, {}}, {u"Ch"_qs, 4, {}}};
+    d.activity = {{u"Du"_qs, 0}, {u"Se"_qs, 2}, {u"Ch"_qs, 4}};
     ContestSummary c;
     c.title = u"Tanlov"_qs;
     c.status_label = u"Faol"_qs;
@@ -226,7 +226,7 @@ private slots:
         QFETCH(QList<bool>, active);
         QList<ActivityPoint> points;
         for (qint64 t : tests)
-            points.append({u"kun"_qs, t, {}});
+            points.append({u"kun"_qs, t});
         const QList<DashboardBar> bars = DashboardLook::bars(points);
         QCOMPARE(bars.size(), heights.size());
         for (qsizetype i = 0; i < bars.size(); ++i) {
@@ -281,47 +281,34 @@ private slots:
         QCOMPARE(tile.percentColor, Palette::warning);
     }
 
-    void theDatesInEachLanguage_data()
+    // The server writes its dates in the language asked for: no language
+    // rewrites them, an Uzbek-looking one included.
+    void theServersDatesAsSentInEachLanguage_data()
     {
         QTest::addColumn<QString>("language");
-        QTest::addColumn<QString>("day");
-        QTest::addColumn<QString>("start");
-        QTest::addColumn<QString>("finished");
-        QTest::newRow("uz") << u"uz"_qs << u"Cho"_qs << u"21-dekabr, 2026 10:00"_qs
-                            << u"13-dekabr, 2026 11:42"_qs;
-        QTest::newRow("ru") << u"ru"_qs << u"Ср"_qs << u"21 декабря 2026, 10:00"_qs
-                            << u"13 декабря 2026, 11:42"_qs;
-        QTest::newRow("en") << u"en"_qs << u"Wed"_qs << u"21 December 2026, 10:00"_qs
-                            << u"13 December 2026, 11:42"_qs;
+        QTest::newRow("uz") << u"uz"_qs;
+        QTest::newRow("ru") << u"ru"_qs;
+        QTest::newRow("en") << u"en"_qs;
     }
 
-    void theDatesInEachLanguage()
+    void theServersDatesAsSentInEachLanguage()
     {
         QFETCH(QString, language);
-        QFETCH(QString, day);
-        QFETCH(QString, start);
-        QFETCH(QString, finished);
         DashboardPageState state;
         QSignalSpy viewChanged(&state, &DashboardPageState::viewChanged);
         UiLanguage::instance().announce(language);
         const auto back = qScopeGuard([] { UiLanguage::instance().announce(u"uz"_qs); });
-        QCOMPARE(viewChanged.size(), 1);
+        QCOMPARE(viewChanged.size(), 1); // the translated labels around them
 
         ActivityPoint wednesday;
-        wednesday.date = u"Cho"_qs;
-        wednesday.iso = u"2026-12-16"_qs;
-        ActivityPoint undated;
-        undated.date = u"Pa"_qs;
-        const QList<DashboardBar> bars = DashboardLook::bars({wednesday, undated});
-        QCOMPARE(bars[0].date, day);
-        QCOMPARE(bars[1].date, u"Pa"_qs);
-
+        wednesday.date = u"Ср"_qs;
+        QCOMPARE(DashboardLook::bars({wednesday}).at(0).date, u"Ср"_qs);
         ContestSummary contest;
         contest.start_at = u"21-dekabr, 2026 10:00"_qs;
-        QCOMPARE(DashboardLook::contestTile(contest).subtitle, start);
+        QCOMPARE(DashboardLook::contestTile(contest).subtitle, u"21-dekabr, 2026 10:00"_qs);
         SessionSummary session;
-        session.finished_at = u"13-dekabr, 2026 11:42"_qs;
-        QCOMPARE(DashboardLook::resultTile(session).subtitle, finished);
+        session.finished_at = u"13 December 2026, 11:42"_qs;
+        QCOMPARE(DashboardLook::resultTile(session).subtitle, u"13 December 2026, 11:42"_qs);
     }
 
     void thePollStartsWithTheScreenEvery45Seconds()

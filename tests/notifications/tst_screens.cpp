@@ -80,20 +80,25 @@ private slots:
         QCOMPARE(noTypeIcon->property("color").value<QColor>(), Palette::slate500);
     }
 
-    void theTimeFollowsTheLanguage()
+    // The server writes the time in the language asked for; a language change
+    // fetches it again and shows it as sent.
+    void theTimeAsTheServerWritesIt()
     {
         fake().answer(u"notifications"_qs,
                       feed({item(u"1"_qs, u"result"_qs, true, u"13-dekabr, 2026 11:42"_qs)}));
         show(u"NotificationsPage"_qs);
-        QTRY_COMPARE(tiles().size(), 1);
-        QQuickItem *time = find(tiles()[0], u"createdAt"_qs);
-        QCOMPARE(time->property("text").toString(), u"13-dekabr, 2026 11:42"_qs);
+        const auto shownTime = [this] {
+            const QList<QQuickItem *> t = tiles();
+            return t.isEmpty() ? QString() : find(t[0], u"createdAt"_qs)->property("text").toString();
+        };
+        QTRY_COMPARE(shownTime(), u"13-dekabr, 2026 11:42"_qs);
 
         const auto back = qScopeGuard([] { UiLanguage::instance().announce(u"uz"_qs); });
+        fake().reset();
+        fake().answer(u"notifications"_qs,
+                      feed({item(u"1"_qs, u"result"_qs, true, u"13 декабря 2026, 11:42"_qs)}));
         UiLanguage::instance().announce(u"ru"_qs);
-        QCOMPARE(time->property("text").toString(), u"13 декабря 2026, 11:42"_qs);
-        UiLanguage::instance().announce(u"uz"_qs);
-        QCOMPARE(time->property("text").toString(), u"13-dekabr, 2026 11:42"_qs);
+        QTRY_COMPARE(shownTime(), u"13 декабря 2026, 11:42"_qs);
     }
 
     void openingAnUnreadOneMarksItAndReloads()

@@ -56,7 +56,7 @@ private slots:
         const QVariantMap first = tiles.at(0).toMap();
         QCOMPARE(first.value(u"id"_qs).toString(), u"1"_qs);
         QVERIFY(first.value(u"current"_qs).toBool());
-        QCOMPARE(first.value(u"lastUsed"_qs).toString(), u"2026-01-10T09:00:00Z"_qs);
+        QCOMPARE(first.value(u"lastUsed"_qs).toString(), u"10-yanvar, 2026 09:00"_qs);
         QCOMPARE(tiles.at(1).toMap().value(u"lastUsed"_qs).toString(), QString());
         QCOMPARE(tiles.at(1).toMap().value(u"question"_qs).toString(),
                  u"\"Qurilma\" qurilmasidan chiqasizmi?"_qs);

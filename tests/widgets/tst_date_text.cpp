@@ -5,8 +5,8 @@
 
 using namespace Qt::StringLiterals;
 
-// Dates in every language from one place: Uzbek shows the server's own text,
-// the others are written from the ISO date in their own forms.
+// The dates the client writes itself, in every language: short weekday labels
+// and the moments the server sends only as ISO values.
 class DateTextTest : public QObject
 {
     Q_OBJECT
@@ -14,78 +14,71 @@ class DateTextTest : public QObject
 private slots:
     void cleanup() { UiLanguage::instance().announce(u"uz"_s); }
 
-    void dayForms_data()
+    void shortDayName_data()
     {
         QTest::addColumn<QString>("language");
-        QTest::addColumn<QString>("serverDate");
-        QTest::addColumn<QString>("serverDay");
+        QTest::addColumn<QString>("serverName");
         QTest::addColumn<QString>("iso");
-        QTest::addColumn<QString>("date");
-        QTest::addColumn<QString>("day");
-        QTest::addColumn<QString>("shortDay");
+        QTest::addColumn<QString>("shortName");
 
-        // Uzbek keeps the server's text exactly, even one it would not write itself.
-        QTest::newRow("uz") << u"uz"_s << u"16-dekabr, 2026"_s << u"Chorshanba"_s
-                            << u"2026-12-16"_s << u"16-dekabr, 2026"_s << u"Chorshanba"_s
-                            << u"Cho"_s;
-        QTest::newRow("uz, odd server text")
-            << u"uz"_s << u"16 dek."_s << u"Ch"_s << u"2026-12-16"_s << u"16 dek."_s << u"Ch"_s
-            << u"Ch"_s;
-        QTest::newRow("ru") << u"ru"_s << u"16-dekabr, 2026"_s << u"Chorshanba"_s
-                            << u"2026-12-16"_s << u"16 декабря 2026"_s << u"Среда"_s << u"Ср"_s;
-        QTest::newRow("en") << u"en"_s << u"16-dekabr, 2026"_s << u"Chorshanba"_s
-                            << u"2026-12-16"_s << u"16 December 2026"_s << u"Wednesday"_s
-                            << u"Wed"_s;
-        // A date-time: only its day counts.
-        QTest::newRow("ru, date-time") << u"ru"_s << u"1-mart, 2027"_s << u"Dushanba"_s
-                                       << u"2027-03-01T08:30:00+05:00"_s << u"1 марта 2027"_s
-                                       << u"Понедельник"_s << u"Пн"_s;
-        // Without a readable ISO date the server's text is all there is.
-        QTest::newRow("ru, no iso") << u"ru"_s << u"16-dekabr, 2026"_s << u"Chorshanba"_s
-                                    << QString() << u"16-dekabr, 2026"_s << u"Chorshanba"_s
-                                    << u"Cho"_s;
-        QTest::newRow("en, bad iso") << u"en"_s << u"16-dekabr, 2026"_s << u"Chorshanba"_s
-                                     << u"2026-13-40"_s << u"16-dekabr, 2026"_s
-                                     << u"Chorshanba"_s << u"Cho"_s;
-        QTest::newRow("en, words for iso") << u"en"_s << u"bugun"_s << u"Ju"_s << u"bugun"_s
-                                           << u"bugun"_s << u"Ju"_s << u"Ju"_s;
+        // Uzbek cuts the server's own name, even one it would not write itself.
+        QTest::newRow("uz") << u"uz"_s << u"Chorshanba"_s << u"2026-12-16"_s << u"Cho"_s;
+        QTest::newRow("uz, short name") << u"uz"_s << u"Ch"_s << u"2026-12-16"_s << u"Ch"_s;
+        QTest::newRow("ru") << u"ru"_s << u"Среда"_s << u"2026-12-16"_s << u"Ср"_s;
+        QTest::newRow("en") << u"en"_s << u"Wednesday"_s << u"2026-12-16"_s << u"Wed"_s;
+        QTest::newRow("ru, date-time") << u"ru"_s << u"Понедельник"_s
+                                       << u"2027-03-01T08:30:00+05:00"_s << u"Пн"_s;
+        // Without a readable ISO date the server's name is all there is.
+        QTest::newRow("ru, no iso") << u"ru"_s << u"Среда"_s << QString() << u"Сре"_s;
+        QTest::newRow("en, bad iso") << u"en"_s << u"Wednesday"_s << u"2026-13-40"_s << u"Wed"_s;
+        QTest::newRow("en, empty") << u"en"_s << QString() << u"bugun"_s << QString();
     }
 
-    void dayForms()
+    void shortDayName()
     {
         QFETCH(QString, language);
-        QFETCH(QString, serverDate);
-        QFETCH(QString, serverDay);
+        QFETCH(QString, serverName);
         QFETCH(QString, iso);
         UiLanguage::instance().announce(language);
 
-        QTEST(DateText::date(serverDate, iso), "date");
-        QTEST(DateText::dayName(serverDay, iso), "day");
-        QTEST(DateText::shortDayName(serverDay, iso), "shortDay");
+        QTEST(DateText::shortDayName(serverName, iso), "shortName");
     }
 
-    void shortOfDayName_data()
+    void isoMoments_data()
     {
         QTest::addColumn<QString>("language");
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("shortName");
+        QTest::addColumn<QString>("iso");
+        QTest::addColumn<QString>("shown");
 
-        QTest::newRow("uz") << u"uz"_s << u"Payshanba"_s << u"Pay"_s;
-        QTest::newRow("uz, short name") << u"uz"_s << u"Ju"_s << u"Ju"_s;
-        QTest::newRow("ru") << u"ru"_s << u"Пятница"_s << u"Пт"_s;
-        QTest::newRow("en") << u"en"_s << u"Sunday"_s << u"Sun"_s;
-        // The server's Uzbek name, shown because the day had no ISO date.
-        QTest::newRow("ru, server's name") << u"ru"_s << u"Shanba"_s << u"Sha"_s;
+        const QString moment = u"2026-12-16T09:10:00+05:00"_s;
+        QTest::newRow("uz") << u"uz"_s << moment << u"16-dekabr, 2026 09:10"_s;
+        QTest::newRow("ru") << u"ru"_s << moment << u"16 декабря 2026, 09:10"_s;
+        QTest::newRow("en") << u"en"_s << moment << u"16 December 2026, 09:10"_s;
+        // The wall clock as written, not moved to this machine's zone.
+        QTest::newRow("ru, utc") << u"ru"_s << u"2026-01-10T23:30:00Z"_s << u"10 января 2026, 23:30"_s;
+        QTest::newRow("en, with a space") << u"en"_s << u"2026-12-16 09:10"_s
+                                          << u"16 December 2026, 09:10"_s;
+        QTest::newRow("uz, date") << u"uz"_s << u"2026-03-01"_s << u"1-mart, 2026"_s;
+        QTest::newRow("en, date") << u"en"_s << u"2026-02-28"_s << u"28 February 2026"_s;
+        QTest::newRow("ru, 29 February of a leap year") << u"ru"_s << u"2028-02-29"_s
+                                                        << u"29 февраля 2028"_s;
+        QTest::newRow("ru, 29 February of a common year as sent") << u"ru"_s << u"2027-02-29"_s
+                                                                  << u"2027-02-29"_s;
+        QTest::newRow("en, impossible hour as sent") << u"en"_s << u"2026-12-03T25:10"_s
+                                                     << u"2026-12-03T25:10"_s;
+        QTest::newRow("ru, numeric date as sent") << u"ru"_s << u"14.12.2026 11:42"_s
+                                                  << u"14.12.2026 11:42"_s;
+        QTest::newRow("uz, words as sent") << u"uz"_s << u"bugun"_s << u"bugun"_s;
         QTest::newRow("en, empty") << u"en"_s << QString() << QString();
     }
 
-    void shortOfDayName()
+    void isoMoments()
     {
         QFETCH(QString, language);
-        QFETCH(QString, name);
+        QFETCH(QString, iso);
         UiLanguage::instance().announce(language);
 
-        QTEST(DateText::shortOfDayName(name), "shortName");
+        QTEST(DateText::moment(iso), "shown");
     }
 
     void pickerTitleAndHeader_data()

@@ -13,11 +13,6 @@ QString DateForms::language()
     return UiLanguage::instance().code();
 }
 
-QString DateForms::dateTime(const QVariant &serverText)
-{
-    return serverText.isNull() ? QString() : DateText::dateTime(serverText.toString());
-}
-
 QString DateForms::fullDate(int year, int month, int day)
 {
     return DateText::fullDate(year, month, day);

@@ -2,7 +2,6 @@
 
 #include <QObject>
 #include <QString>
-#include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
 class QQmlEngine;
@@ -22,8 +21,6 @@ public:
     explicit DateForms(QObject *parent = nullptr);
 
     static QString language();
-    // An absent text (undefined, null) gives an empty one.
-    Q_INVOKABLE static QString dateTime(const QVariant &serverText);
     Q_INVOKABLE static QString fullDate(int year, int month, int day);
 
 Q_SIGNALS:

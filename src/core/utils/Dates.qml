@@ -6,11 +6,6 @@ import Zelvaro
 // DateForms.language, which makes it a dependency of the calling binding:
 // the shown date follows a language change.
 QtObject {
-    function dateTime(serverText): string {
-        void DateForms.language
-        return DateForms.dateTime(serverText)
-    }
-
     function fullDate(year: int, month: int, day: int): string {
         void DateForms.language
         return DateForms.fullDate(year, month, day)

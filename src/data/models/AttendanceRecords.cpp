@@ -1,6 +1,5 @@
 #include "data/models/AttendanceRecords.h"
 
-#include "core/utils/DateText.h"
 #include "theme/Palette.h"
 
 #include <QCoreApplication>
@@ -87,16 +86,6 @@ AttendanceDay AttendanceDay::fromJson(const Json::Object &o)
     day.worked_hours = Json::number(o, "worked_hours");
     (void)Json::flag(o, "face_verified");
     return day;
-}
-
-QString AttendanceDay::shownDate() const
-{
-    return DateText::date(date, iso);
-}
-
-QString AttendanceDay::shownDayName() const
-{
-    return DateText::dayName(day_name, iso);
 }
 
 AttendanceSettings AttendanceSettings::fromJson(const Json::Object &o)

@@ -28,12 +28,12 @@ QString attendanceStatusLabel(AttendanceStatus status);
 QColor attendanceStatusColor(AttendanceStatus status);
 
 // One calendar day of the user. Dates and times are the server's display
-// texts; the date and the weekday are read in the chosen language.
+// texts, already in the chosen language.
 struct AttendanceDay
 {
     Q_GADGET
-    Q_PROPERTY(QString date READ shownDate)
-    Q_PROPERTY(QString day_name READ shownDayName)
+    Q_PROPERTY(QString date MEMBER date)
+    Q_PROPERTY(QString day_name MEMBER day_name)
     Q_PROPERTY(QVariant check_in_at READ checkInAtValue)
     Q_PROPERTY(QVariant check_out_at READ checkOutAtValue)
     Q_PROPERTY(AttendanceStatusNs::AttendanceStatus status MEMBER status)
@@ -43,7 +43,7 @@ struct AttendanceDay
 public:
     QString date;
     QString day_name;
-    QString iso; // the same day as an ISO date, for the other languages
+    QString iso; // the same day as an ISO date, for the short weekday label
     std::optional<QString> check_in_at;
     std::optional<QString> check_out_at;
     AttendanceStatus status = AttendanceStatus::absent;
@@ -52,8 +52,6 @@ public:
 
     static AttendanceDay fromJson(const Json::Object &o);
 
-    QString shownDate() const;
-    QString shownDayName() const;
     QVariant checkInAtValue() const { return Json::toVariant(check_in_at); }
     QVariant checkOutAtValue() const { return Json::toVariant(check_out_at); }
     QColor statusColor() const { return attendanceStatusColor(status); }

@@ -30,7 +30,6 @@ ActivityPoint ActivityPoint::fromJson(const Json::Object &o)
 {
     ActivityPoint point;
     point.date = Json::text(o, "date", {});
-    point.iso = Json::text(o, "iso", {});
     point.tests = Json::integer(o, "tests", 0);
     return point;
 }

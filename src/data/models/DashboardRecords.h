@@ -37,7 +37,6 @@ struct ActivityPoint
 public:
     QString date;
     qint64 tests = 0;
-    QString iso; // the same day as an ISO date, for the other languages
 
     static ActivityPoint fromJson(const Json::Object &o);
     bool operator==(const ActivityPoint &) const = default;

@@ -7,9 +7,10 @@
 
 #include <QCoreApplication>
 
-QString AttendanceLook::dayShort(const QString &dayName)
+QString AttendanceLook::dayShort(const QVariant &day)
 {
-    return DateText::shortOfDayName(dayName);
+    const AttendanceDay d = day.value<AttendanceDay>();
+    return DateText::shortDayName(d.day_name, d.iso);
 }
 
 QString AttendanceLook::time(const QVariant &time)
@@ -33,6 +34,6 @@ QString AttendanceLook::dateLine(const AttendanceDay &day)
 {
     if (day.worked_hours && *day.worked_hours > 0)
         return QCoreApplication::translate("AttendanceLook", "%1 · %2 soat")
-            .arg(day.shownDate(), NumberText::decimal(*day.worked_hours, 1));
-    return day.shownDate();
+            .arg(day.date, NumberText::decimal(*day.worked_hours, 1));
+    return day.date;
 }

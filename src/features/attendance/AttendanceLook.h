@@ -18,8 +18,8 @@ class AttendanceLook : public QObject
 public:
     using QObject::QObject;
 
-    // The first three characters of the name, or the whole name.
-    Q_INVOKABLE static QString dayShort(const QString &dayName);
+    // The row's short weekday label, from the day's ISO date where it can.
+    Q_INVOKABLE static QString dayShort(const QVariant &day);
     // A time as the server wrote it, or "--:--" when there is none.
     Q_INVOKABLE static QString time(const QVariant &time);
     static QString time(const std::optional<QString> &time);

@@ -121,7 +121,7 @@ std::optional<AttendanceDay> AttendancePageState::shownDay() const
 QString AttendancePageState::todayTitle() const
 {
     const std::optional<AttendanceDay> day = shownDay();
-    return day ? day->shownDayName() + QStringLiteral(", ") + day->shownDate() : QCoreApplication::translate("AttendancePageState", "Bugun");
+    return day ? day->day_name + QStringLiteral(", ") + day->date : QCoreApplication::translate("AttendancePageState", "Bugun");
 }
 
 QString AttendancePageState::checkInText() const

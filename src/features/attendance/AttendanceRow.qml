@@ -30,7 +30,7 @@ AppCard {
 
             Text {
                 anchors.centerIn: parent
-                text: AttendanceLook.dayShort(root.day.day_name)
+                text: AttendanceLook.dayShort(root.day)
                 textFormat: Text.PlainText
                 font.family: AppTheme.fontFamily
                 font.pixelSize: 14

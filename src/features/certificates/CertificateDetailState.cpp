@@ -1,7 +1,6 @@
 #include "CertificateDetailState.h"
 
 #include "app/RepositoryScope.h"
-#include "core/utils/DateText.h"
 #include "core/utils/FileSaver.h"
 #include "core/utils/SafeFileName.h"
 #include "core/utils/UiLanguage.h"
@@ -66,7 +65,7 @@ QVariantList CertificateDetailState::rows() const
             row(QCoreApplication::translate("CertificateDetailState", "Tashkilot"), orDash(c.organization)),
             row(QCoreApplication::translate("CertificateDetailState", "Lavozim"), orDash(c.position)),
             row(QCoreApplication::translate("CertificateDetailState", "Ball"), ResultFormat::percent(c.percentage)),
-            row(QCoreApplication::translate("CertificateDetailState", "Berilgan sana"), DateText::dateTime(c.issued_at))};
+            row(QCoreApplication::translate("CertificateDetailState", "Berilgan sana"), c.issued_at)};
 }
 
 QString CertificateDetailState::proposedFileName(const Certificate &c)

@@ -1,7 +1,6 @@
 #include "CertificatesPageState.h"
 
 #include "app/RepositoryScope.h"
-#include "core/utils/DateText.h"
 #include "theme/Palette.h"
 #include "data/repositories/ZelvaroRepository.h"
 #include "features/results/ResultFormat.h"
@@ -50,7 +49,7 @@ QVariantMap CertificatesPageState::card(const Certificate &c)
     QStringList spoken{title, c.certificate_number};
     if (c.grade)
         spoken.append(gradeLetter(c.grade));
-    const QString issued = DateText::dateTime(c.issued_at);
+    const QString issued = c.issued_at;
     spoken.append(issued);
     if (!percent.isEmpty())
         spoken.append(percent);

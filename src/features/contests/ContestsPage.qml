@@ -109,7 +109,7 @@ FocusScope {
                     role: AppTheme.BodySmall
                     wrapMode: Text.Wrap
                     //: %1 is the contest's start as the server sends it
-                    text: qsTr("Boshlanishi: %1").arg(Dates.dateTime(card.contest.start_at))
+                    text: qsTr("Boshlanishi: %1").arg(card.contest.start_at)
                 }
             }
             Item { implicitHeight: 14 }

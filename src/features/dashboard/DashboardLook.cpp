@@ -1,7 +1,6 @@
 #include "DashboardLook.h"
 
 #include "core/utils/NumberText.h"
-#include "core/utils/DateText.h"
 #include "theme/Palette.h"
 #include "data/models/ContestRecords.h"
 
@@ -40,14 +39,14 @@ QList<DashboardBar> bars(const QList<ActivityPoint> &points)
     out.reserve(points.size());
     for (const ActivityPoint &p : points) {
         const double height = std::clamp(double(p.tests) * barMax / double(max), barMin, barMax);
-        out.append({DateText::shortDayLabel(p.date, p.iso), height, p.tests >= 1});
+        out.append({p.date, height, p.tests >= 1});
     }
     return out;
 }
 
 DashboardContestTile contestTile(const ContestSummary &contest)
 {
-    return {contest.title, contest.start_at ? DateText::dateTime(*contest.start_at) : contest.status_label,
+    return {contest.title, contest.start_at.value_or(contest.status_label),
             applicationStatusLabel(contest.application_status),
             applicationStatusColor(contest.application_status)};
 }
@@ -59,7 +58,7 @@ DashboardResultTile resultTile(const SessionSummary &session)
     tile.letter = gradeLetter(session.grade);
     tile.color = session.grade ? gradeColor(session.grade) : Palette::slate400;
     tile.title = session.grade_label.value_or(QCoreApplication::translate("DashboardLook", "Natija"));
-    tile.subtitle = DateText::dateTime(session.finished_at.value_or(QString()));
+    tile.subtitle = session.finished_at.value_or(QString());
     tile.percentText = session.percentage ? wholeNumber(*session.percentage) + QLatin1Char('%')
                                           : QString();
     tile.percentColor = session.grade ? gradeColor(session.grade) : Palette::primary;

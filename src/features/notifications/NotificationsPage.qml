@@ -93,7 +93,7 @@ FocusScope {
                     Layout.fillWidth: true
                     role: AppTheme.BodySmall
                     color: AppTheme.slate400
-                    text: Dates.dateTime(tile.modelData.created_at)
+                    text: tile.modelData.created_at ?? ""
                 }
             }
         }

@@ -1,7 +1,6 @@
 #include "RecordPageState.h"
 
 #include "app/RepositoryScope.h"
-#include "core/utils/DateText.h"
 #include "theme/Palette.h"
 #include "core/widgets/Messages.h"
 #include "data/api/ApiException.h"
@@ -95,7 +94,7 @@ QVariantMap RecordPageState::viewOf(const RecordData &data)
         {QStringLiteral("empty"), false},
         {QStringLiteral("rows"), rowsOf(*data.record)},
         {QStringLiteral("updated"), data.record->updated_at
-                                        ? QCoreApplication::translate("RecordPageState", "Yangilangan: %1").arg(DateText::dateTime(*data.record->updated_at))
+                                        ? QCoreApplication::translate("RecordPageState", "Yangilangan: %1").arg(*data.record->updated_at)
                                         : QString()},
         {QStringLiteral("hasBanner"), data.pending_change.has_value()},
         {QStringLiteral("canPropose"),

@@ -1,7 +1,6 @@
 #include "ResultFormat.h"
 
 #include "core/utils/NumberText.h"
-#include "core/utils/DateText.h"
 #include "theme/Palette.h"
 
 #include <QCoreApplication>
@@ -59,7 +58,7 @@ QString cardSubtitle(const SessionSummary &s)
 {
     QStringList parts;
     if (s.finished_at)
-        parts.append(DateText::dateTime(*s.finished_at));
+        parts.append(*s.finished_at);
     if (s.answers_count)
         parts.append(QCoreApplication::translate("ResultFormat", "%1 to'g'ri").arg(correctOfTotal(s)));
     return parts.join(QStringLiteral(" · "));
@@ -152,7 +151,7 @@ QVariantMap detail(const ResultDetail &d)
         {QStringLiteral("sessionId"), s.id},
         {QStringLiteral("percent"), percent(s.percentage)},
         {QStringLiteral("pill"), headerPill(s)},
-        {QStringLiteral("finishedAt"), DateText::dateTime(s.finished_at.value_or(QString()))},
+        {QStringLiteral("finishedAt"), s.finished_at.value_or(QString())},
         {QStringLiteral("hasFinishedAt"), s.finished_at.has_value()},
         {QStringLiteral("showBenchmark"), b.participants >= 1},
         {QStringLiteral("benchmark"),

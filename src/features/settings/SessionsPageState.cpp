@@ -38,7 +38,7 @@ QVariantList SessionsPageState::tilesOf(const QList<DeviceSession> &sessions)
             {QStringLiteral("id"), s.id},
             {QStringLiteral("name"), s.device_name},
             {QStringLiteral("current"), s.current},
-            {QStringLiteral("lastUsed"), DateText::dateTime(s.last_used_at.value_or(QString()))},
+            {QStringLiteral("lastUsed"), DateText::moment(s.last_used_at.value_or(QString()))},
             {QStringLiteral("question"), revokeQuestion(s.device_name)},
         });
     }

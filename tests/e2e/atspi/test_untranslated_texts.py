@@ -34,6 +34,13 @@ TABS = {
 }
 TAB_SCREENS = ["dashboard", "attendance", "contests", "certificates", "profile"]
 SETTINGS = {"uz": "Sozlamalar", "ru": "Настройки", "en": "Settings"}
+MY_RESULTS = {"uz": "Natijalarim", "ru": "Мои результаты", "en": "My results"}
+
+
+def every_language(name):
+    return dict.fromkeys(LANGUAGES, name)
+
+
 # Screens reached from a tab (by its index) through controls named so, pressed
 # in turn; what the last one shows is collected (once a text appears, when
 # one is given), then as many steps back.
@@ -45,7 +52,14 @@ JOURNEYS = [
                 "en": "CV — edit profile"}], None),
     ("record", 4, [{"uz": "Ma'lumotnoma (obyektivka)", "ru": "Личный листок (объективка)",
                     "en": "Personnel record"}], None),
-    ("results", 4, [{"uz": "Natijalarim", "ru": "Мои результаты", "en": "My results"}], None),
+    ("results", 4, [MY_RESULTS], None),
+    # The result compared with other candidates, its oral answers and its
+    # objection button; the card is found by its percentage.
+    ("result-detail", 4, [MY_RESULTS, every_language(re.compile(r", 87%$"))],
+     {"uz": "Kompetensiyalar bo'yicha", "ru": "По компетенциям", "en": "Scores by competence"}),
+    # A verifiable certificate with a grade, found by its number.
+    ("certificate-detail", 3, [every_language(re.compile(r", ZV-2026-004127, "))],
+     {"uz": "QR kod orqali tekshirish", "ru": "Проверка по QR-коду", "en": "Verify by QR code"}),
     ("support", 4, [{"uz": "Qo'llab-quvvatlash", "ru": "Поддержка", "en": "Support"}], None),
     # The assistant answers one of its suggested questions.
     ("assistant", 4, [{"uz": "AI yordamchi", "ru": "AI-ассистент", "en": "AI assistant"},
