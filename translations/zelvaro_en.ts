@@ -56,12 +56,12 @@
 <context>
     <name>ApiClient</name>
     <message>
-        <location filename="../src/data/api/ApiClient.cpp" line="+54"/>
+        <location filename="../src/data/api/ApiClient.cpp" line="+55"/>
         <source>Serverning javobi juda katta</source>
         <translation>The server&apos;s response is too large</translation>
     </message>
     <message>
-        <location line="+244"/>
+        <location line="+249"/>
         <source>Faylni o&apos;qib bo&apos;lmadi</source>
         <translation>Could not read the file</translation>
     </message>
@@ -194,7 +194,7 @@
         <translation>Attendance history</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+68"/>
         <source>So&apos;nggi kunlar</source>
         <translation>Recent days</translation>
     </message>
@@ -386,7 +386,7 @@
 <context>
     <name>ChangePasswordPage</name>
     <message>
-        <location filename="../src/features/auth/ChangePasswordPage.qml" line="+54"/>
+        <location filename="../src/features/auth/ChangePasswordPage.qml" line="+59"/>
         <source>Parolni o&apos;zgartirish</source>
         <translation>Change password</translation>
     </message>
@@ -553,7 +553,7 @@
         <translation>%1 — calendar</translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="+156"/>
         <source>Oldingi yil</source>
         <translation>Previous year</translation>
     </message>
@@ -722,12 +722,12 @@
 <context>
     <name>DashboardPage</name>
     <message>
-        <location filename="../src/features/dashboard/DashboardPage.qml" line="+146"/>
+        <location filename="../src/features/dashboard/DashboardPage.qml" line="+149"/>
         <source>So&apos;nggi 7 kun faolligi</source>
         <translation>Activity, last 7 days</translation>
     </message>
     <message>
-        <location line="+227"/>
+        <location line="+229"/>
         <source>Assalomu alaykum,</source>
         <extracomment>greeting; the user&apos;s name follows on the next line</extracomment>
         <translation>Hello,</translation>
@@ -996,7 +996,7 @@
 <context>
     <name>LoginPageState</name>
     <message>
-        <location filename="../src/features/auth/LoginPageState.cpp" line="+48"/>
+        <location filename="../src/features/auth/LoginPageState.cpp" line="+56"/>
         <source>familiya.ism yoki %1</source>
         <translation>surname.name or %1</translation>
     </message>
@@ -1243,7 +1243,7 @@
         <translation>Additional</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+51"/>
         <source>Diplom faylini tanlang (PDF)</source>
         <translation>Choose the diploma file (PDF)</translation>
     </message>
@@ -1267,7 +1267,7 @@
 <context>
     <name>ProfileEditFormState</name>
     <message>
-        <location filename="../src/features/profile/ProfileEditFormState.h" line="+141"/>
+        <location filename="../src/features/profile/ProfileEditFormState.h" line="+144"/>
         <source>Majburiy</source>
         <translation>Required</translation>
     </message>
@@ -1320,7 +1320,7 @@
 <context>
     <name>ProfileEditPage</name>
     <message>
-        <location filename="../src/features/profile/ProfileEditPage.qml" line="+49"/>
+        <location filename="../src/features/profile/ProfileEditPage.qml" line="+58"/>
         <source>CV — profilni tahrirlash</source>
         <translation>CV — edit profile</translation>
     </message>
@@ -1491,7 +1491,7 @@
     </message>
     <message>
         <location line="+11"/>
-        <location line="+216"/>
+        <location line="+217"/>
         <source>Sozlamalar</source>
         <translation>Settings</translation>
     </message>
@@ -1544,18 +1544,18 @@
     </message>
     <message>
         <location line="+17"/>
-        <location line="+78"/>
+        <location line="+80"/>
         <source>Chiqish</source>
         <comment>sign out of the account</comment>
         <translation>Sign out</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-42"/>
         <source>Hisobdan chiqasizmi?</source>
         <translation>Sign out of your account?</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+30"/>
         <source>Bekor qilish</source>
         <translation>Cancel</translation>
     </message>
@@ -1641,7 +1641,7 @@
         <translation>The HR database has no record of you yet.</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+101"/>
         <source>O&apos;zgartirish taklif qilish</source>
         <translation>Propose changes</translation>
     </message>
@@ -1712,12 +1712,12 @@
 <context>
     <name>RecordProposePage</name>
     <message>
-        <location filename="../src/features/record/RecordProposePage.qml" line="+93"/>
+        <location filename="../src/features/record/RecordProposePage.qml" line="+98"/>
         <source>O&apos;zgartirish taklifi</source>
         <translation>Change proposal</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+49"/>
         <source>Faqat o&apos;zgartirmoqchi bo&apos;lgan maydonlarni to&apos;ldiring. Taklif kadrlar bo&apos;limi tasdig&apos;idan o&apos;tadi.</source>
         <translation>Fill in only the fields you want to change. The HR department reviews the proposal before it takes effect.</translation>
     </message>
@@ -1831,12 +1831,12 @@
 <context>
     <name>ResetPasswordPage</name>
     <message>
-        <location filename="../src/features/auth/ResetPasswordPage.qml" line="+54"/>
+        <location filename="../src/features/auth/ResetPasswordPage.qml" line="+61"/>
         <source>Parolni tiklash</source>
         <translation>Reset password</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+26"/>
         <source>Emailga kelgan tiklash kodini (token) va yangi parolni kiriting.</source>
         <translation>Enter the reset code from the e-mail and your new password.</translation>
     </message>
@@ -1888,7 +1888,7 @@
         <translation>Close</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+36"/>
         <source>AI tahlil qilmoqda…</source>
         <translation>AI is analysing…</translation>
     </message>
@@ -2015,7 +2015,7 @@
 <context>
     <name>ResultObjectionDialog</name>
     <message>
-        <location filename="../src/features/results/ResultObjectionDialog.qml" line="+20"/>
+        <location filename="../src/features/results/ResultObjectionDialog.qml" line="+22"/>
         <source>Natijaga e&apos;tiroz</source>
         <translation>Appeal against the result</translation>
     </message>
@@ -2056,15 +2056,20 @@
 <context>
     <name>SessionEnd</name>
     <message>
-        <location filename="../src/app/SessionEnd.cpp" line="+44"/>
+        <location filename="../src/app/SessionEnd.cpp" line="+45"/>
         <source>Sessiya yaroqsiz yoki tugagan. Qaytadan kiring.</source>
         <translation>Your session is no longer valid. Please sign in again.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Sessiya tugadi, kiritilgan o&apos;zgarishlar saqlanmadi. Qaytadan kiring.</source>
+        <translation>The session has ended and your changes were not saved. Please sign in again.</translation>
     </message>
 </context>
 <context>
     <name>SessionsPage</name>
     <message>
-        <location filename="../src/features/settings/SessionsPage.qml" line="+64"/>
+        <location filename="../src/features/settings/SessionsPage.qml" line="+60"/>
         <source>Joriy</source>
         <extracomment>badge of the device this app runs on</extracomment>
         <translation>Current</translation>
@@ -2086,7 +2091,7 @@
         <translation>No active sessions</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+48"/>
         <source>Qurilmadan chiqarish</source>
         <translation>End session</translation>
     </message>
@@ -2114,12 +2119,12 @@
 <context>
     <name>SettingsPage</name>
     <message>
-        <location filename="../src/features/settings/SettingsPage.qml" line="+176"/>
+        <location filename="../src/features/settings/SettingsPage.qml" line="+180"/>
         <source>Sozlamalar</source>
         <translation>Settings</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+21"/>
         <source>Ko&apos;rinish</source>
         <translation>Appearance</translation>
     </message>
@@ -2183,7 +2188,7 @@
 <context>
     <name>SettingsPageState</name>
     <message>
-        <location filename="../src/features/settings/SettingsPageState.cpp" line="+71"/>
+        <location filename="../src/features/settings/SettingsPageState.cpp" line="+85"/>
         <source>Bu qurilmada yoqish</source>
         <translation>Turn on for this device</translation>
     </message>
@@ -2253,7 +2258,7 @@
         <translation>Try again</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+97"/>
         <source>Xabar yozing…</source>
         <translation>Write a message…</translation>
     </message>
@@ -2320,12 +2325,12 @@
 <context>
     <name>TestSessionPage</name>
     <message>
-        <location filename="../src/features/contests/TestSessionPage.qml" line="+107"/>
+        <location filename="../src/features/contests/TestSessionPage.qml" line="+106"/>
         <source>Testdan chiqish</source>
         <translation>Leave the test</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+35"/>
         <source>Qolgan vaqt %1</source>
         <extracomment>%1 is the remaining time, e.g. 04:59</extracomment>
         <translation>Time left: %1</translation>
@@ -2362,13 +2367,13 @@
     </message>
     <message>
         <location line="+19"/>
-        <location line="+224"/>
+        <location line="+228"/>
         <source>Chiqish</source>
         <comment>leave the running test</comment>
         <translation>Leave</translation>
     </message>
     <message>
-        <location line="-144"/>
+        <location line="-148"/>
         <source>Kamera nazorati faol</source>
         <translation>Camera monitoring is on</translation>
     </message>
@@ -2388,7 +2393,7 @@
         <translation>If you leave, your answers may not be saved.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+12"/>
         <source>Davom etish</source>
         <translation>Continue</translation>
     </message>
@@ -2399,6 +2404,50 @@
         <location filename="../src/features/shell/TopBar.qml" line="+27"/>
         <source>Orqaga</source>
         <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedWorkGuard</name>
+    <message>
+        <location filename="../src/app/UnsavedWorkGuard.qml" line="+51"/>
+        <source>Saqlanmagan o&apos;zgarishlar</source>
+        <translation>Unsaved changes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kiritgan o&apos;zgarishlaringiz saqlanmagan. Saqlaysizmi?</source>
+        <translation>Your changes are not saved. Save them?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kiritgan ma&apos;lumotlaringiz saqlanmagan. Chiqsangiz, ular yo&apos;qoladi.</source>
+        <translation>What you typed is not saved. If you leave, it will be lost.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Bekor qilish</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Qolish</source>
+        <translation>Stay</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Saqlamaslik</source>
+        <translation>Don&apos;t save</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Chiqish</source>
+        <comment>leave the screen without saving</comment>
+        <translation>Leave</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Saqlash</source>
+        <translation>Save</translation>
     </message>
 </context>
 <context>
@@ -2447,7 +2496,7 @@
     <name>WeeklyHoursChart</name>
     <message>
         <location filename="../src/features/attendance/WeeklyHoursChart.qml" line="+63"/>
-        <location line="+38"/>
+        <location line="+41"/>
         <source>Ishlangan soat</source>
         <translation>Hours worked</translation>
     </message>

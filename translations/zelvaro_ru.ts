@@ -56,12 +56,12 @@
 <context>
     <name>ApiClient</name>
     <message>
-        <location filename="../src/data/api/ApiClient.cpp" line="+54"/>
+        <location filename="../src/data/api/ApiClient.cpp" line="+55"/>
         <source>Serverning javobi juda katta</source>
         <translation>Ответ сервера слишком большой</translation>
     </message>
     <message>
-        <location line="+244"/>
+        <location line="+249"/>
         <source>Faylni o&apos;qib bo&apos;lmadi</source>
         <translation>Не удалось прочитать файл</translation>
     </message>
@@ -194,7 +194,7 @@
         <translation>История посещаемости</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+68"/>
         <source>So&apos;nggi kunlar</source>
         <translation>Последние дни</translation>
     </message>
@@ -386,7 +386,7 @@
 <context>
     <name>ChangePasswordPage</name>
     <message>
-        <location filename="../src/features/auth/ChangePasswordPage.qml" line="+54"/>
+        <location filename="../src/features/auth/ChangePasswordPage.qml" line="+59"/>
         <source>Parolni o&apos;zgartirish</source>
         <translation>Смена пароля</translation>
     </message>
@@ -554,7 +554,7 @@
         <translation>%1 — календарь</translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="+156"/>
         <source>Oldingi yil</source>
         <translation>Предыдущий год</translation>
     </message>
@@ -723,12 +723,12 @@
 <context>
     <name>DashboardPage</name>
     <message>
-        <location filename="../src/features/dashboard/DashboardPage.qml" line="+146"/>
+        <location filename="../src/features/dashboard/DashboardPage.qml" line="+149"/>
         <source>So&apos;nggi 7 kun faolligi</source>
         <translation>Активность за 7 дней</translation>
     </message>
     <message>
-        <location line="+227"/>
+        <location line="+229"/>
         <source>Assalomu alaykum,</source>
         <extracomment>greeting; the user&apos;s name follows on the next line</extracomment>
         <translation>Здравствуйте,</translation>
@@ -997,7 +997,7 @@
 <context>
     <name>LoginPageState</name>
     <message>
-        <location filename="../src/features/auth/LoginPageState.cpp" line="+48"/>
+        <location filename="../src/features/auth/LoginPageState.cpp" line="+56"/>
         <source>familiya.ism yoki %1</source>
         <translation>фамилия.имя или %1</translation>
     </message>
@@ -1245,7 +1245,7 @@
         <translation>Дополнительно</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+51"/>
         <source>Diplom faylini tanlang (PDF)</source>
         <translation>Выберите файл диплома (PDF)</translation>
     </message>
@@ -1269,7 +1269,7 @@
 <context>
     <name>ProfileEditFormState</name>
     <message>
-        <location filename="../src/features/profile/ProfileEditFormState.h" line="+141"/>
+        <location filename="../src/features/profile/ProfileEditFormState.h" line="+144"/>
         <source>Majburiy</source>
         <translation>Обязательное поле</translation>
     </message>
@@ -1322,7 +1322,7 @@
 <context>
     <name>ProfileEditPage</name>
     <message>
-        <location filename="../src/features/profile/ProfileEditPage.qml" line="+49"/>
+        <location filename="../src/features/profile/ProfileEditPage.qml" line="+58"/>
         <source>CV — profilni tahrirlash</source>
         <translation>CV — редактирование профиля</translation>
     </message>
@@ -1493,7 +1493,7 @@
     </message>
     <message>
         <location line="+11"/>
-        <location line="+216"/>
+        <location line="+217"/>
         <source>Sozlamalar</source>
         <translation>Настройки</translation>
     </message>
@@ -1546,18 +1546,18 @@
     </message>
     <message>
         <location line="+17"/>
-        <location line="+78"/>
+        <location line="+80"/>
         <source>Chiqish</source>
         <comment>sign out of the account</comment>
         <translation>Выйти</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-42"/>
         <source>Hisobdan chiqasizmi?</source>
         <translation>Выйти из аккаунта?</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+30"/>
         <source>Bekor qilish</source>
         <translation>Отмена</translation>
     </message>
@@ -1643,7 +1643,7 @@
         <translation>В кадровой базе пока нет вашей записи.</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+101"/>
         <source>O&apos;zgartirish taklif qilish</source>
         <translation>Предложить изменения</translation>
     </message>
@@ -1714,12 +1714,12 @@
 <context>
     <name>RecordProposePage</name>
     <message>
-        <location filename="../src/features/record/RecordProposePage.qml" line="+93"/>
+        <location filename="../src/features/record/RecordProposePage.qml" line="+98"/>
         <source>O&apos;zgartirish taklifi</source>
         <translation>Предложение изменений</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+49"/>
         <source>Faqat o&apos;zgartirmoqchi bo&apos;lgan maydonlarni to&apos;ldiring. Taklif kadrlar bo&apos;limi tasdig&apos;idan o&apos;tadi.</source>
         <translation>Заполните только те поля, которые хотите изменить. Предложение вступит в силу после согласования отделом кадров.</translation>
     </message>
@@ -1833,12 +1833,12 @@
 <context>
     <name>ResetPasswordPage</name>
     <message>
-        <location filename="../src/features/auth/ResetPasswordPage.qml" line="+54"/>
+        <location filename="../src/features/auth/ResetPasswordPage.qml" line="+61"/>
         <source>Parolni tiklash</source>
         <translation>Восстановление пароля</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+26"/>
         <source>Emailga kelgan tiklash kodini (token) va yangi parolni kiriting.</source>
         <translation>Введите код восстановления из письма и новый пароль.</translation>
     </message>
@@ -1890,7 +1890,7 @@
         <translation>Закрыть</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+36"/>
         <source>AI tahlil qilmoqda…</source>
         <translation>AI анализирует…</translation>
     </message>
@@ -2017,7 +2017,7 @@
 <context>
     <name>ResultObjectionDialog</name>
     <message>
-        <location filename="../src/features/results/ResultObjectionDialog.qml" line="+20"/>
+        <location filename="../src/features/results/ResultObjectionDialog.qml" line="+22"/>
         <source>Natijaga e&apos;tiroz</source>
         <translation>Апелляция на результат</translation>
     </message>
@@ -2058,15 +2058,20 @@
 <context>
     <name>SessionEnd</name>
     <message>
-        <location filename="../src/app/SessionEnd.cpp" line="+44"/>
+        <location filename="../src/app/SessionEnd.cpp" line="+45"/>
         <source>Sessiya yaroqsiz yoki tugagan. Qaytadan kiring.</source>
         <translation>Сеанс недействителен или истёк. Войдите снова.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Sessiya tugadi, kiritilgan o&apos;zgarishlar saqlanmadi. Qaytadan kiring.</source>
+        <translation>Сеанс завершён, внесённые изменения не сохранены. Войдите снова.</translation>
     </message>
 </context>
 <context>
     <name>SessionsPage</name>
     <message>
-        <location filename="../src/features/settings/SessionsPage.qml" line="+64"/>
+        <location filename="../src/features/settings/SessionsPage.qml" line="+60"/>
         <source>Joriy</source>
         <extracomment>badge of the device this app runs on</extracomment>
         <translation>Текущий</translation>
@@ -2088,7 +2093,7 @@
         <translation>Активных сеансов нет</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+48"/>
         <source>Qurilmadan chiqarish</source>
         <translation>Завершить сеанс</translation>
     </message>
@@ -2116,12 +2121,12 @@
 <context>
     <name>SettingsPage</name>
     <message>
-        <location filename="../src/features/settings/SettingsPage.qml" line="+176"/>
+        <location filename="../src/features/settings/SettingsPage.qml" line="+180"/>
         <source>Sozlamalar</source>
         <translation>Настройки</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+21"/>
         <source>Ko&apos;rinish</source>
         <translation>Оформление</translation>
     </message>
@@ -2185,7 +2190,7 @@
 <context>
     <name>SettingsPageState</name>
     <message>
-        <location filename="../src/features/settings/SettingsPageState.cpp" line="+71"/>
+        <location filename="../src/features/settings/SettingsPageState.cpp" line="+85"/>
         <source>Bu qurilmada yoqish</source>
         <translation>Включить на этом устройстве</translation>
     </message>
@@ -2255,7 +2260,7 @@
         <translation>Повторить</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+97"/>
         <source>Xabar yozing…</source>
         <translation>Напишите сообщение…</translation>
     </message>
@@ -2325,12 +2330,12 @@
 <context>
     <name>TestSessionPage</name>
     <message>
-        <location filename="../src/features/contests/TestSessionPage.qml" line="+107"/>
+        <location filename="../src/features/contests/TestSessionPage.qml" line="+106"/>
         <source>Testdan chiqish</source>
         <translation>Выйти из теста</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+35"/>
         <source>Qolgan vaqt %1</source>
         <extracomment>%1 is the remaining time, e.g. 04:59</extracomment>
         <translation>Осталось: %1</translation>
@@ -2367,13 +2372,13 @@
     </message>
     <message>
         <location line="+19"/>
-        <location line="+224"/>
+        <location line="+228"/>
         <source>Chiqish</source>
         <comment>leave the running test</comment>
         <translation>Выйти</translation>
     </message>
     <message>
-        <location line="-144"/>
+        <location line="-148"/>
         <source>Kamera nazorati faol</source>
         <translation>Идёт наблюдение через камеру</translation>
     </message>
@@ -2393,7 +2398,7 @@
         <translation>Если вы выйдете, ваши ответы могут не сохраниться.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+12"/>
         <source>Davom etish</source>
         <translation>Продолжить</translation>
     </message>
@@ -2404,6 +2409,50 @@
         <location filename="../src/features/shell/TopBar.qml" line="+27"/>
         <source>Orqaga</source>
         <translation>Назад</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedWorkGuard</name>
+    <message>
+        <location filename="../src/app/UnsavedWorkGuard.qml" line="+51"/>
+        <source>Saqlanmagan o&apos;zgarishlar</source>
+        <translation>Несохранённые изменения</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kiritgan o&apos;zgarishlaringiz saqlanmagan. Saqlaysizmi?</source>
+        <translation>Внесённые изменения не сохранены. Сохранить их?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kiritgan ma&apos;lumotlaringiz saqlanmagan. Chiqsangiz, ular yo&apos;qoladi.</source>
+        <translation>Введённые данные не сохранены. Если выйти, они пропадут.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Bekor qilish</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Qolish</source>
+        <translation>Остаться</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Saqlamaslik</source>
+        <translation>Не сохранять</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Chiqish</source>
+        <comment>leave the screen without saving</comment>
+        <translation>Выйти</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Saqlash</source>
+        <translation>Сохранить</translation>
     </message>
 </context>
 <context>
@@ -2452,7 +2501,7 @@
     <name>WeeklyHoursChart</name>
     <message>
         <location filename="../src/features/attendance/WeeklyHoursChart.qml" line="+63"/>
-        <location line="+38"/>
+        <location line="+41"/>
         <source>Ishlangan soat</source>
         <translation>Отработанные часы</translation>
     </message>
