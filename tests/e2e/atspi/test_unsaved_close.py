@@ -1,12 +1,13 @@
 """Closing the window as a window manager does, with and without typed work:
 without edits it closes at once; with CV edits it asks Save / Don't save /
 Cancel, Cancel keeps the window and the text, Save stores the draft on the
-server before closing; a running test asks with its own exit question."""
+server before closing; a running test asks with its own exit question; a
+session the server ends says the edits were not saved."""
 
 import time
 
 from x11_window import request_close, still_running, wait_exit, window_of
-from zelvaro_atspi import App, DemoServer, HarnessError, run
+from zelvaro_atspi import App, DemoServer, HarnessError, run, server_call
 
 EDIT = "CV — profilni tahrirlash"
 QUESTION = "Saqlanmagan o'zgarishlar"
@@ -122,12 +123,35 @@ def running_test_asks_its_own_question(server):
             raise HarnessError(f"the host ended with {code}")
 
 
+def ended_session_says_the_edits_were_lost(server):
+    with App(server_origin=server.origin) as app:
+        sign_in(app)
+        edit_cv(app, "Sessiya bilan yo'qoladigan matn")
+        # Signed out from another device: the save is refused.
+        token = server_call(app, "POST", "/api/v1/auth/login",
+                            body={"login": "demo", "password": "demo-2026",
+                                  "device_name": "Boshqa qurilma"})["token"]
+        sessions = server_call(app, "GET", "/api/v1/auth/sessions", token=token)["sessions"]
+        for session in sessions:
+            if not session.get("current"):
+                server_call(app, "DELETE", f"/api/v1/auth/sessions/{session['id']}", token=token)
+        app.press("push button", "Saqlash")
+        app.wait_route("/login", 20)
+        app.wait_text("Sessiya tugadi, kiritilgan o'zgarishlar saqlanmadi. Qaytadan kiring.", 10)
+        # Nothing is left to ask about: the window closes at once.
+        request_close(window_of(app.host.pid))
+        code = wait_exit(app.host)
+        if code != 0:
+            raise HarnessError(f"the host ended with {code}")
+
+
 def test():
     with DemoServer() as server:
         closes_at_once_without_edits(server)
         cancel_keeps_then_save_stores(server)
         discard_closes(server)
         running_test_asks_its_own_question(server)
+        ended_session_says_the_edits_were_lost(server)
 
 
 run(test)
