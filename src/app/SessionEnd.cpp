@@ -1,6 +1,7 @@
 #include "SessionEnd.h"
 
 #include "app/Navigator.h"
+#include "app/UnsavedWork.h"
 #include "core/widgets/Messages.h"
 
 #include <QCoreApplication>
@@ -52,11 +53,24 @@ void SessionEnd::toLogin(const QString &message)
     }
 }
 
+QString SessionEnd::unsavedLostMessage()
+{
+    return QCoreApplication::translate(
+        "SessionEnd", "Sessiya tugadi, kiritilgan o'zgarishlar saqlanmadi. Qaytadan kiring.");
+}
+
 void SessionEnd::leave(const QString &message)
 {
     if (!m_navigator)
         return;
+    // The screens with typed work go with the history: say so rather than
+    // drop it quietly, and end any question about leaving them.
+    UnsavedWork &work = UnsavedWork::instance();
+    const bool lost = work.any();
+    work.stay();
     m_navigator->reset(QStringLiteral("/login"));
-    if (!message.isEmpty())
+    if (lost && message == rejectedMessage())
+        Messages::instance().show(unsavedLostMessage());
+    else if (!message.isEmpty())
         Messages::instance().show(message);
 }

@@ -27,6 +27,8 @@ public:
     void setNavigator(Navigator *navigator);
 
     static QString rejectedMessage();
+    // The same when screens with typed work had to close.
+    static QString unsavedLostMessage();
     // Clears every root's history and opens "/login", then shows message
     // unless it is empty. Runs from the event loop, after the refused
     // requests' own handlers, so their messages cannot cover this one.

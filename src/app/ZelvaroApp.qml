@@ -43,6 +43,10 @@ Item {
             anchors.fill: parent
         }
 
+        UnsavedWorkGuard {
+            anchors.fill: parent
+        }
+
         SessionEnd {
             navigator: navigator
         }

@@ -3,7 +3,9 @@
 // its entry routine, shows the window once the application is in it, and
 // runs the event loop until the window closes.
 #include "AppEntry.h"
+#include "SingleInstance.h"
 #include "StartupProfile.h"
+#include "WindowPlace.h"
 
 #include "win32/HostDecisions.h"
 #if defined(_WIN32)
@@ -21,6 +23,7 @@
 #include <QGuiApplication>
 #include <QLibrary>
 #include <QQuickView>
+#include <QSettings>
 
 #include <cstdio>
 #include <ctime>
@@ -135,24 +138,48 @@ int main(int argc, char *argv[])
     }
 
     QGuiApplication application(argc, argv);
+    // The application's settings store, where its language is kept too.
+    QCoreApplication::setOrganizationName(QStringLiteral("Zelvaro"));
+    QCoreApplication::setApplicationName(QStringLiteral("Zelvaro"));
     StartupProfile::mark("application");
 
+    QStringList argumentList;
     std::vector<const char *> argumentPointers;
-    for (const std::string &argument : arguments)
+    for (const std::string &argument : arguments) {
+        argumentList.append(QString::fromStdString(argument));
         argumentPointers.push_back(argument.c_str());
+    }
 
-    const HostDecisions::Rect place = HostDecisions::windowLogical;
+    const QString instanceName = SingleInstance::serverName();
+#if defined(_WIN32)
+    Win32Host::letRunningInstanceComeForward();
+#endif
+    if (SingleInstance::handOver(instanceName, argumentList))
+        return 0;
+
+    QSettings settings;
+    const std::optional<QRect> restored = WindowPlace::restored(settings);
+    const bool maximized = restored && WindowPlace::restoredMaximized(settings);
+    const HostDecisions::Rect first = WindowPlace::first();
     auto view = std::make_unique<QQuickView>();
     view->setTitle(QStringLiteral("zelvaro"));
-    view->setPosition(place.x, place.y);
-    view->resize(place.width, place.height);
+    view->setMinimumSize(QSize(HostDecisions::minimumWidth, HostDecisions::minimumHeight));
+    if (restored) {
+        view->setGeometry(*restored);
+    } else {
+        view->setPosition(first.x, first.y);
+        view->resize(first.width, first.height);
+    }
     view->create();
     if (!view->handle())
         return fail(QStringLiteral("the window could not be created"));
     StartupProfile::mark("window");
 #if defined(_WIN32)
     const auto window = reinterpret_cast<HWND>(view->winId());
-    Win32Host::placeWindow(window, place);
+    // A kept place is Qt's own (client area, logical); the first one is
+    // scaled for the monitor it opens on.
+    if (!restored)
+        Win32Host::placeWindow(window, first);
     Win32Host::applyTitleBarTheme(window);
     ColorizationFilter colorization;
     application.installNativeEventFilter(&colorization);
@@ -167,10 +194,30 @@ int main(int argc, char *argv[])
     // Shown once the application's root is in the view: the exposure renders
     // its first frame before the window appears.
     QObject::connect(view.get(), &QQuickView::statusChanged, view.get(),
-                     [&view](QQuickView::Status status) {
-                         if (status == QQuickView::Ready && !view->isVisible())
+                     [&view, maximized](QQuickView::Status status) {
+                         if (status != QQuickView::Ready || view->isVisible())
+                             return;
+                         if (maximized)
+                             view->showMaximized();
+                         else
                              view->showNormal();
                      });
+    WindowPlace place(view.get());
+
+    // A later start brings this window to the front; its arguments, like
+    // ours, are the application's to ignore.
+    SingleInstance instance;
+    QObject::connect(&instance, &SingleInstance::activated, view.get(), [&view] {
+        if (view->windowStates().testFlag(Qt::WindowMinimized))
+            view->setWindowStates(view->windowStates() & ~Qt::WindowMinimized);
+        if (view->status() == QQuickView::Ready)
+            view->show();
+        view->raise();
+        view->requestActivate();
+    });
+    if (!instance.listen(instanceName))
+        std::fprintf(stderr, "zelvaro: later starts cannot reach this one: %s\n",
+                     qPrintable(instanceName));
 
     // Relative to the program, not to the working folder.
     const QDir data(QCoreApplication::applicationDirPath() + QStringLiteral("/data"));
@@ -190,6 +237,7 @@ int main(int argc, char *argv[])
     StartupProfile::mark("entry");
 
     const int code = QGuiApplication::exec();
+    place.keep(settings);
     // The engine goes before the application object; the library stays
     // loaded until the process ends.
     view.reset();

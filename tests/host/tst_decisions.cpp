@@ -62,6 +62,66 @@ private slots:
         QCOMPARE(HostDecisions::darkTitleBar(value), dark);
     }
 
+    void firstStartFitsTheWorkArea_data()
+    {
+        QTest::addColumn<Rect>("workArea");
+        QTest::addColumn<Rect>("expected");
+        QTest::newRow("room enough") << Rect{0, 0, 1920, 1040} << Rect{10, 10, 1280, 720};
+        QTest::newRow("work area below a top panel")
+            << Rect{0, 32, 1920, 1048} << Rect{10, 42, 1280, 720};
+        QTest::newRow("second screen on the left")
+            << Rect{-1366, 0, 1366, 728} << Rect{-1356, 8, 1280, 720};
+        QTest::newRow("small screen: shrunk to it") << Rect{0, 0, 1024, 600} << Rect{0, 0, 1024, 600};
+        QTest::newRow("smaller than the minimum: the minimum")
+            << Rect{0, 0, 320, 480} << Rect{0, 0, 360, 560};
+    }
+    void firstStartFitsTheWorkArea()
+    {
+        QFETCH(Rect, workArea);
+        QFETCH(Rect, expected);
+        const Rect place = HostDecisions::firstPlace(workArea);
+        QCOMPARE(place.x, expected.x);
+        QCOMPARE(place.y, expected.y);
+        QCOMPARE(place.width, expected.width);
+        QCOMPARE(place.height, expected.height);
+    }
+
+    void keptPlaceIsUsedOnlyWhereItShows_data()
+    {
+        QTest::addColumn<Rect>("kept");
+        QTest::addColumn<bool>("used");
+        QTest::addColumn<Rect>("expected");
+        const Rect none;
+        QTest::newRow("on the first screen") << Rect{200, 100, 900, 600} << true << Rect{200, 100, 900, 600};
+        QTest::newRow("on the second screen") << Rect{2000, 50, 800, 600} << true << Rect{2000, 50, 800, 600};
+        QTest::newRow("larger than its screen: shrunk")
+            << Rect{0, 0, 2500, 1400} << true << Rect{0, 0, 1920, 1040};
+        QTest::newRow("partly off the right edge, title bar still there")
+            << Rect{1700, 100, 800, 600} << true << Rect{1700, 100, 800, 600};
+        QTest::newRow("screen that is gone") << Rect{5000, 100, 800, 600} << false << none;
+        QTest::newRow("title bar above every screen") << Rect{200, -300, 800, 600} << false << none;
+        QTest::newRow("only a sliver showing") << Rect{3150, 100, 800, 600} << false << none;
+        QTest::newRow("negative size") << Rect{100, 100, -800, -600} << false << none;
+        QTest::newRow("below the minimum") << Rect{100, 100, 200, 300} << false << none;
+        QTest::newRow("absurdly large") << Rect{0, 0, 2000000000, 2000000000} << false << none;
+        QTest::newRow("far away, overflowing") << Rect{2147483000, 0, 800, 600} << false << none;
+    }
+    void keptPlaceIsUsedOnlyWhereItShows()
+    {
+        QFETCH(Rect, kept);
+        QFETCH(bool, used);
+        QFETCH(Rect, expected);
+        const std::vector<Rect> screens{{0, 0, 1920, 1040}, {1920, 0, 1280, 1024}};
+        const auto place = HostDecisions::restoredPlace(kept, screens);
+        QCOMPARE(place.has_value(), used);
+        if (used) {
+            QCOMPARE(place->x, expected.x);
+            QCOMPARE(place->y, expected.y);
+            QCOMPARE(place->width, expected.width);
+            QCOMPARE(place->height, expected.height);
+        }
+    }
+
     void argumentsBecomeUtf8_data()
     {
         QTest::addColumn<QString>("utf16");

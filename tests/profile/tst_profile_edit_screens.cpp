@@ -4,6 +4,7 @@
 // (and run under Xvfb) `looks` also saves each state there as a PNG.
 #include "ScreenTest.h"
 
+#include "app/UnsavedWork.h"
 #include "core/widgets/Messages.h"
 #include "features/profile/ProfileEditFormState.h"
 #include "theme/ThemeController.h"
@@ -433,7 +434,7 @@ private slots:
         addLookRows({"loading", "error", "personal-empty", "personal-filled", "personal-errors",
                      "personal-residence", "education", "experience", "experience-empty", "extra",
                      "extra-enhancing", "picker-open", "calendar-open", "leave-dialog", "saving",
-                     "narrow"});
+                     "narrow", "smallest-window", "close-dialog"});
     }
     void looks()
     {
@@ -459,6 +460,8 @@ private slots:
         }
         if (shot == u"narrow")
             window()->resize(800, 720);
+        if (shot == u"smallest-window")
+            window()->resize(360, 560);
         if (shot == u"personal-errors") {
             item("nameField")->setProperty("text", QString());
             item("birthDateField")->setProperty("text", u"31.02.1990"_qs);
@@ -491,9 +494,15 @@ private slots:
         } else if (shot == u"saving") {
             fake.answer(u"saveProfile"_qs, CvProfile{}, 24h);
             click(item("saveButton"));
+        } else if (shot == u"close-dialog") {
+            item("positionField")->setProperty("text", u"Direktor"_qs);
+            window()->close();
+            QVERIFY(window()->isVisible());
         }
         QTest::qWait(600);
         shoot(u"profile-edit-"_qs + shot, dark);
+        // The question ends with the screen, not by closing the window.
+        UnsavedWork::instance().stay();
         ThemeController::instance().set(ThemeController::Mode::light);
     }
 

@@ -26,6 +26,7 @@ const char frameQml[] =
     "        StackView { id: stack; anchors.fill: parent }\n"
     "    }\n"
     "    MessageHost { anchors.fill: parent }\n"
+    "    UnsavedWorkGuard { anchors.fill: parent }\n"
     "    SessionEnd { navigator: navigator }\n"
     "}\n";
 

@@ -29,6 +29,11 @@ FocusScope {
         pageState.save();
     }
 
+    // Typed passwords are not kept anywhere: closing only asks.
+    UnsavedEdits {
+        active: (pageState.currentPassword + pageState.newPassword + pageState.confirmation) !== ""
+    }
+
     ChangePasswordPageState {
         id: pageState
         repository: RepositoryScope.repository

@@ -33,6 +33,11 @@ FocusScope {
         pageState.reset();
     }
 
+    // A new password typed and not set yet: closing only asks.
+    UnsavedEdits {
+        active: (pageState.password + pageState.confirmation) !== ""
+    }
+
     ResetPasswordPageState {
         id: pageState
         repository: RepositoryScope.repository

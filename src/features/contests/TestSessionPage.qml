@@ -34,13 +34,11 @@ FocusScope {
     function leave() {
         page.exited = true;
         pageState.leave();
-        if (page.closeWindowOnExit) {
-            const window = page.Window.window;
-            if (window)
-                window.close();
-        } else {
+        // Closing the window goes on once this screen let go.
+        if (page.closeWindowOnExit)
+            runningTest.agreed();
+        else
             page.Navigator.pop();
-        }
     }
 
     Navigator.refusesBack: true
@@ -68,12 +66,13 @@ FocusScope {
         }
     }
 
-    // Closing the window while the test runs asks first.
-    Connections {
-        target: page.Window.window
-        enabled: !page.exited
-        function onClosing(close) {
-            close.accepted = false;
+    // Closing the window (or anything else that would close every screen)
+    // while the test runs asks with the exit confirmation.
+    UnsavedEdits {
+        id: runningTest
+        active: !page.exited
+        asksItself: true
+        onLeaveRequested: {
             page.closeWindowOnExit = true;
             page.confirmExit();
         }
@@ -614,7 +613,11 @@ FocusScope {
         objectName: "exitDialog"
         title: qsTr("Testdan chiqasizmi?")
         text: page.runner ? page.runner.exitText : qsTr("Chiqsangiz javoblaringiz saqlanmasligi mumkin.")
-        onRejected: page.closeWindowOnExit = false
+        onRejected: {
+            if (page.closeWindowOnExit)
+                runningTest.refused();
+            page.closeWindowOnExit = false;
+        }
         onOpened: stayButton.forceActiveFocus()
 
         actions: [

@@ -32,6 +32,15 @@ FocusScope {
             pageState.reload()
     }
 
+    // Closing the window or the session with unsaved changes offers to
+    // save them (as a draft, not sent for approval).
+    UnsavedEdits {
+        active: page.dirty && !page.leaving
+        canSave: true
+        saving: page.formItem !== null && page.formItem.form.saving
+        onSaveRequested: page.formItem.form.save(false)
+    }
+
     ProfileEditPageState {
         id: pageState
         repository: RepositoryScope.repository

@@ -355,7 +355,7 @@ Item {
                         text: qsTr("Chiqish", "sign out of the account")
                         busy: pageState.signingOut
                         Accessible.name: text
-                        onClicked: signOutDialog.open()
+                        onClicked: UnsavedWork.leave(() => signOutDialog.open())
                         Keys.onReturnPressed: signOutButton.clicked()
                         Keys.onEnterPressed: signOutButton.clicked()
                         contentItem: ButtonContent {

@@ -22,6 +22,11 @@ Item {
     Navigator.refusesBack: pageState.dirty && !leaving
     Navigator.onBackRefused: confirm.open()
 
+    // A proposal is sent, never saved aside: closing only asks.
+    UnsavedEdits {
+        active: pageState.dirty && !page.leaving
+    }
+
     RecordProposePageState {
         id: pageState
         repository: RepositoryScope.repository

@@ -431,6 +431,11 @@ FocusScope {
         analysisPanel.open()
     }
 
+    // The objection's reason, typed and not sent yet.
+    UnsavedEdits {
+        active: (objectionDialog.opened ? objectionDialog.typed : pageState.objectionDraft).trim() !== ""
+    }
+
     ResultObjectionDialog {
         id: objectionDialog
         objectName: "objectionDialog"

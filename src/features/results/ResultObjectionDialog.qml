@@ -16,6 +16,8 @@ AppDialog {
     signal kept(string text)
 
     property bool sending: false
+    // What the field holds now.
+    readonly property alias typed: field.text
 
     title: qsTr("Natijaga e'tiroz")
 

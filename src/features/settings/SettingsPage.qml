@@ -346,7 +346,7 @@ Item {
                 text: qsTr("Akkauntni o'chirish")
                 busy: pageState.deleting
                 Accessible.name: text
-                onClicked: deleteDialog.open()
+                onClicked: UnsavedWork.leave(() => deleteDialog.open())
                 Keys.onReturnPressed: deleteButton.clicked()
                 Keys.onEnterPressed: deleteButton.clicked()
                 contentItem: ButtonContent {

@@ -209,6 +209,11 @@ FocusScope {
         }
     }
 
+    // A message typed and not sent.
+    UnsavedEdits {
+        active: pageState.draft.trim() !== ""
+    }
+
     SupportChatComposer {
         id: composer
         objectName: "composer"

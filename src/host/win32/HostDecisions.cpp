@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace HostDecisions {
 
@@ -10,6 +11,59 @@ Rect toPhysical(Rect logical, unsigned dpi)
     const double scale = double(dpi) / double(baseDpi);
     const auto scaled = [scale](int v) { return int(std::trunc(double(v) * scale)); };
     return {scaled(logical.x), scaled(logical.y), scaled(logical.width), scaled(logical.height)};
+}
+
+namespace {
+
+// How much of the kept title bar must lie on a screen to be grabbed again.
+constexpr int reachableWidth = 120;
+constexpr int reachableHeight = 40;
+// Beyond any real display; larger kept sizes are garbage.
+constexpr int largestSide = 100000;
+
+int overlap(int start, int length, int areaStart, int areaLength)
+{
+    const long long from = std::max<long long>(start, areaStart);
+    const long long to = std::min<long long>(static_cast<long long>(start) + length,
+                                             static_cast<long long>(areaStart) + areaLength);
+    return int(std::max<long long>(0, to - from));
+}
+
+// Moves [start, start + length) into [areaStart, areaStart + areaLength).
+int clampedStart(int start, int length, int areaStart, int areaLength)
+{
+    return std::max(areaStart, std::min(start, areaStart + std::max(0, areaLength - length)));
+}
+
+} // namespace
+
+Rect firstPlace(Rect workArea)
+{
+    const int width = std::max(minimumWidth, std::min(windowLogical.width, workArea.width));
+    const int height = std::max(minimumHeight, std::min(windowLogical.height, workArea.height));
+    return {clampedStart(workArea.x + windowLogical.x, width, workArea.x, workArea.width),
+            clampedStart(workArea.y + windowLogical.y, height, workArea.y, workArea.height),
+            width, height};
+}
+
+std::optional<Rect> restoredPlace(Rect kept, const std::vector<Rect> &workAreas)
+{
+    if (kept.width < minimumWidth || kept.height < minimumHeight || kept.width > largestSide
+        || kept.height > largestSide || std::abs(kept.x) > largestSide
+        || std::abs(kept.y) > largestSide)
+        return std::nullopt;
+    for (const Rect &area : workAreas) {
+        const bool titleBarShows =
+            kept.y >= area.y && kept.y < area.y + area.height
+            && overlap(kept.x, kept.width, area.x, area.width) >= reachableWidth
+            && overlap(kept.y, kept.height, area.y, area.height) >= reachableHeight;
+        if (!titleBarShows)
+            continue;
+        const int width = std::max(minimumWidth, std::min(kept.width, area.width));
+        const int height = std::max(minimumHeight, std::min(kept.height, area.height));
+        return Rect{kept.x, kept.y, width, height};
+    }
+    return std::nullopt;
 }
 
 std::optional<bool> darkTitleBar(std::optional<std::uint32_t> appsUseLightTheme)

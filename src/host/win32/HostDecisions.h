@@ -24,6 +24,9 @@ struct Rect
 
 // The window's place in logical pixels.
 inline constexpr Rect windowLogical{10, 10, 1280, 720};
+// The smallest window in which every screen still works.
+inline constexpr int minimumWidth = 360;
+inline constexpr int minimumHeight = 560;
 inline constexpr unsigned baseDpi = 96;
 // DWMWA_USE_IMMERSIVE_DARK_MODE, a 4-byte boolean.
 inline constexpr unsigned long immersiveDarkModeAttribute = 20;
@@ -32,6 +35,16 @@ inline constexpr std::size_t maxArgumentUnits = 32767;
 
 // Position and size scaled by dpi / 96, each truncated to whole pixels.
 Rect toPhysical(Rect logical, unsigned dpi);
+
+// The first start's place: windowLogical, offset into the work area and
+// shrunk to it (never below the minimum size).
+Rect firstPlace(Rect workArea);
+
+// A place kept from the last run, when it can be used again: a sane size
+// and its top edge (the title bar) reachable on one of the screens' work
+// areas, shrunk to that area. Nothing for garbage, so the start falls back
+// to firstPlace.
+std::optional<Rect> restoredPlace(Rect kept, const std::vector<Rect> &workAreas);
 
 // "AppsUseLightTheme" to the title bar's dark flag: dark when it is 0,
 // light for any other value, unchanged when it could not be read.

@@ -100,6 +100,11 @@ void placeWindow(HWND window, HostDecisions::Rect logical)
                    SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+void letRunningInstanceComeForward()
+{
+    ::AllowSetForegroundWindow(ASFW_ANY);
+}
+
 void applyTitleBarTheme(HWND window)
 {
     const std::optional<bool> dark = HostDecisions::darkTitleBar(appsUseLightTheme());

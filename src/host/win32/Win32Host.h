@@ -42,6 +42,10 @@ std::vector<std::string> commandLineArguments();
 // the monitor nearest to the logical origin.
 void placeWindow(HWND window, HostDecisions::Rect logical);
 
+// Lets the running instance this start hands over to take the foreground,
+// which Windows otherwise keeps with the program the user started last.
+void letRunningInstanceComeForward();
+
 // Dark title bar when the user's apps use the dark mode; left alone when the
 // setting cannot be read.
 void applyTitleBarTheme(HWND window);

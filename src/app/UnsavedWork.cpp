@@ -1,0 +1,210 @@
+#include "app/UnsavedWork.h"
+
+#include <QQmlEngine>
+
+#include <algorithm>
+#include <utility>
+
+UnsavedWork &UnsavedWork::instance()
+{
+    static auto *work = new UnsavedWork(nullptr);
+    return *work;
+}
+
+UnsavedWork *UnsavedWorkSingleton::create(QQmlEngine *, QJSEngine *)
+{
+    QQmlEngine::setObjectOwnership(&UnsavedWork::instance(), QQmlEngine::CppOwnership);
+    return &UnsavedWork::instance();
+}
+
+bool UnsavedWork::any() const
+{
+    return m_any;
+}
+
+void UnsavedWork::leave(const QJSValue &then)
+{
+    // Asked again while asking (the window's close pressed twice): the
+    // question already on screen answers both.
+    if (m_leaving)
+        return;
+    m_letGo.clear();
+    m_then = then;
+    m_leaving = true;
+    askNext();
+}
+
+void UnsavedWork::save()
+{
+    UnsavedEdits *edits = m_asking;
+    if (!edits || !edits->canSave())
+        return;
+    m_saveAsked = true;
+    Q_EMIT edits->saveRequested();
+    // A save that did not start (the form refused it and says why) keeps
+    // the user with the edits.
+    if (m_asking == edits && edits->isActive() && !edits->isSaving())
+        finish(false);
+}
+
+void UnsavedWork::discard()
+{
+    if (!m_asking)
+        return;
+    m_letGo.append(m_asking);
+    askNext();
+}
+
+void UnsavedWork::stay()
+{
+    if (m_leaving)
+        finish(false);
+}
+
+void UnsavedWork::add(UnsavedEdits *edits)
+{
+    m_edits.append(edits);
+    update();
+}
+
+void UnsavedWork::remove(UnsavedEdits *edits)
+{
+    m_edits.removeAll(edits);
+    m_letGo.removeAll(edits);
+    // Still alive as a QObject here, so its pointer does not clear itself.
+    if (m_asking == edits)
+        setAsking(nullptr);
+    update();
+}
+
+void UnsavedWork::update()
+{
+    const bool any = std::any_of(m_edits.cbegin(), m_edits.cend(),
+                                 [](const UnsavedEdits *edits) { return edits->isActive(); });
+    if (any != m_any) {
+        m_any = any;
+        Q_EMIT changed();
+    }
+    // Saved, left or gone on its own: on to the next.
+    if (m_leaving && (!m_asking || !m_asking->isActive()))
+        askNext();
+}
+
+void UnsavedWork::saveEnded(UnsavedEdits *edits)
+{
+    if (!m_leaving || !m_saveAsked || m_asking != edits)
+        return;
+    // After the save's own changes settled: still edited means it failed,
+    // and its screen says why.
+    QMetaObject::invokeMethod(
+        this,
+        [this, guarded = QPointer<UnsavedEdits>(edits)] {
+            if (m_leaving && guarded && m_asking == guarded && guarded->isActive()
+                && !guarded->isSaving())
+                finish(false);
+        },
+        Qt::QueuedConnection);
+}
+
+UnsavedEdits *UnsavedWork::newestActive() const
+{
+    for (auto it = m_edits.crbegin(); it != m_edits.crend(); ++it) {
+        if ((*it)->isActive() && !m_letGo.contains(*it))
+            return *it;
+    }
+    return nullptr;
+}
+
+void UnsavedWork::askNext()
+{
+    m_saveAsked = false;
+    UnsavedEdits *next = newestActive();
+    if (!next) {
+        finish(true);
+        return;
+    }
+    setAsking(next);
+    if (next->asksItself())
+        Q_EMIT next->leaveRequested();
+    else
+        Q_EMIT askRequested();
+}
+
+void UnsavedWork::setAsking(UnsavedEdits *edits)
+{
+    if (m_asking == edits)
+        return;
+    m_asking = edits;
+    Q_EMIT askingChanged();
+}
+
+void UnsavedWork::finish(bool proceed)
+{
+    m_leaving = false;
+    m_saveAsked = false;
+    m_letGo.clear();
+    setAsking(nullptr);
+    QJSValue then = std::exchange(m_then, QJSValue());
+    if (proceed && then.isCallable())
+        then.call();
+}
+
+UnsavedEdits::UnsavedEdits(QObject *parent) : QObject(parent)
+{
+    UnsavedWork::instance().add(this);
+}
+
+UnsavedEdits::~UnsavedEdits()
+{
+    UnsavedWork::instance().remove(this);
+}
+
+void UnsavedEdits::setActive(bool active)
+{
+    if (m_active == active)
+        return;
+    m_active = active;
+    Q_EMIT activeChanged();
+    UnsavedWork::instance().update();
+}
+
+void UnsavedEdits::setCanSave(bool canSave)
+{
+    if (m_canSave == canSave)
+        return;
+    m_canSave = canSave;
+    Q_EMIT canSaveChanged();
+}
+
+void UnsavedEdits::setSaving(bool saving)
+{
+    if (m_saving == saving)
+        return;
+    m_saving = saving;
+    Q_EMIT savingChanged();
+    if (!saving)
+        UnsavedWork::instance().saveEnded(this);
+}
+
+void UnsavedEdits::setAsksItself(bool asks)
+{
+    if (m_asksItself == asks)
+        return;
+    m_asksItself = asks;
+    Q_EMIT asksItselfChanged();
+}
+
+void UnsavedEdits::agreed()
+{
+    UnsavedWork &work = UnsavedWork::instance();
+    if (work.asking() != this)
+        return;
+    work.discard();
+}
+
+void UnsavedEdits::refused()
+{
+    UnsavedWork &work = UnsavedWork::instance();
+    if (work.asking() == this)
+        work.stay();
+}
