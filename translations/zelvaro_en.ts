@@ -2,6 +2,72 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="uz">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <location filename="../src/features/about/AboutDialog.qml" line="+18"/>
+        <source>Dastur haqida</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <location line="+88"/>
+        <source>Versiya: %1</source>
+        <translation>Version: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Yig&apos;ilgan sana: %1</source>
+        <translation>Build date: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Server: %1</source>
+        <translation>Server: %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Foydalanilgan dasturlar va litsenziyalar</source>
+        <translation>Components used and their licences</translation>
+    </message>
+    <message>
+        <location line="+83"/>
+        <source>Litsenziyalar papkasini ochish</source>
+        <translation>Open the licences folder</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Yopish</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>AboutInfo</name>
+    <message>
+        <location filename="../src/features/about/AboutInfo.cpp" line="+32"/>
+        <source>LGPL-3.0 shu litsenziya shartlariga qo&apos;shimcha</source>
+        <translation>LGPL-3.0 adds to the terms of this licence</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Qt uchun korutinlar</source>
+        <translation>Coroutines for Qt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tizim kalitlar ombori</source>
+        <translation>The system&apos;s credential store</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>JSON o&apos;qish va yozish</source>
+        <translation>Reading and writing JSON</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Ikonkalar shrifti</source>
+        <translation>Icon font</translation>
+    </message>
+</context>
+<context>
     <name>AiAssistantPage</name>
     <message>
         <location filename="../src/features/ai/AiAssistantPage.qml" line="+59"/>
@@ -56,12 +122,12 @@
 <context>
     <name>ApiClient</name>
     <message>
-        <location filename="../src/data/api/ApiClient.cpp" line="+54"/>
+        <location filename="../src/data/api/ApiClient.cpp" line="+55"/>
         <source>Serverning javobi juda katta</source>
         <translation>The server&apos;s response is too large</translation>
     </message>
     <message>
-        <location line="+244"/>
+        <location line="+249"/>
         <source>Faylni o&apos;qib bo&apos;lmadi</source>
         <translation>Could not read the file</translation>
     </message>
@@ -194,7 +260,7 @@
         <translation>Attendance history</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+68"/>
         <source>So&apos;nggi kunlar</source>
         <translation>Recent days</translation>
     </message>
@@ -553,7 +619,7 @@
         <translation>%1 — calendar</translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="+156"/>
         <source>Oldingi yil</source>
         <translation>Previous year</translation>
     </message>
@@ -722,12 +788,12 @@
 <context>
     <name>DashboardPage</name>
     <message>
-        <location filename="../src/features/dashboard/DashboardPage.qml" line="+146"/>
+        <location filename="../src/features/dashboard/DashboardPage.qml" line="+149"/>
         <source>So&apos;nggi 7 kun faolligi</source>
         <translation>Activity, last 7 days</translation>
     </message>
     <message>
-        <location line="+227"/>
+        <location line="+235"/>
         <source>Assalomu alaykum,</source>
         <extracomment>greeting; the user&apos;s name follows on the next line</extracomment>
         <translation>Hello,</translation>
@@ -872,6 +938,14 @@
     </message>
 </context>
 <context>
+    <name>FreedesktopNotifier</name>
+    <message>
+        <location filename="../src/platform/linux/FreedesktopNotifier.cpp" line="+44"/>
+        <source>Ochish</source>
+        <translation>Open</translation>
+    </message>
+</context>
+<context>
     <name>HomeShellState</name>
     <message>
         <location filename="../src/features/shell/HomeShellState.cpp" line="+29"/>
@@ -996,7 +1070,7 @@
 <context>
     <name>LoginPageState</name>
     <message>
-        <location filename="../src/features/auth/LoginPageState.cpp" line="+48"/>
+        <location filename="../src/features/auth/LoginPageState.cpp" line="+56"/>
         <source>familiya.ism yoki %1</source>
         <translation>surname.name or %1</translation>
     </message>
@@ -1243,7 +1317,7 @@
         <translation>Additional</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+51"/>
         <source>Diplom faylini tanlang (PDF)</source>
         <translation>Choose the diploma file (PDF)</translation>
     </message>
@@ -1267,7 +1341,7 @@
 <context>
     <name>ProfileEditFormState</name>
     <message>
-        <location filename="../src/features/profile/ProfileEditFormState.h" line="+141"/>
+        <location filename="../src/features/profile/ProfileEditFormState.h" line="+144"/>
         <source>Majburiy</source>
         <translation>Required</translation>
     </message>
@@ -1491,7 +1565,7 @@
     </message>
     <message>
         <location line="+11"/>
-        <location line="+216"/>
+        <location line="+217"/>
         <source>Sozlamalar</source>
         <translation>Settings</translation>
     </message>
@@ -1544,18 +1618,18 @@
     </message>
     <message>
         <location line="+17"/>
-        <location line="+78"/>
+        <location line="+80"/>
         <source>Chiqish</source>
         <comment>sign out of the account</comment>
         <translation>Sign out</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-42"/>
         <source>Hisobdan chiqasizmi?</source>
         <translation>Sign out of your account?</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+30"/>
         <source>Bekor qilish</source>
         <translation>Cancel</translation>
     </message>
@@ -1641,7 +1715,7 @@
         <translation>The HR database has no record of you yet.</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+101"/>
         <source>O&apos;zgartirish taklif qilish</source>
         <translation>Propose changes</translation>
     </message>
@@ -1717,7 +1791,7 @@
         <translation>Change proposal</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+49"/>
         <source>Faqat o&apos;zgartirmoqchi bo&apos;lgan maydonlarni to&apos;ldiring. Taklif kadrlar bo&apos;limi tasdig&apos;idan o&apos;tadi.</source>
         <translation>Fill in only the fields you want to change. The HR department reviews the proposal before it takes effect.</translation>
     </message>
@@ -1831,12 +1905,12 @@
 <context>
     <name>ResetPasswordPage</name>
     <message>
-        <location filename="../src/features/auth/ResetPasswordPage.qml" line="+54"/>
+        <location filename="../src/features/auth/ResetPasswordPage.qml" line="+56"/>
         <source>Parolni tiklash</source>
         <translation>Reset password</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+26"/>
         <source>Emailga kelgan tiklash kodini (token) va yangi parolni kiriting.</source>
         <translation>Enter the reset code from the e-mail and your new password.</translation>
     </message>
@@ -1888,7 +1962,7 @@
         <translation>Close</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+36"/>
         <source>AI tahlil qilmoqda…</source>
         <translation>AI is analysing…</translation>
     </message>
@@ -2064,7 +2138,7 @@
 <context>
     <name>SessionsPage</name>
     <message>
-        <location filename="../src/features/settings/SessionsPage.qml" line="+64"/>
+        <location filename="../src/features/settings/SessionsPage.qml" line="+60"/>
         <source>Joriy</source>
         <extracomment>badge of the device this app runs on</extracomment>
         <translation>Current</translation>
@@ -2086,7 +2160,7 @@
         <translation>No active sessions</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+48"/>
         <source>Qurilmadan chiqarish</source>
         <translation>End session</translation>
     </message>
@@ -2114,12 +2188,12 @@
 <context>
     <name>SettingsPage</name>
     <message>
-        <location filename="../src/features/settings/SettingsPage.qml" line="+176"/>
+        <location filename="../src/features/settings/SettingsPage.qml" line="+180"/>
         <source>Sozlamalar</source>
         <translation>Settings</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+21"/>
         <source>Ko&apos;rinish</source>
         <translation>Appearance</translation>
     </message>
@@ -2154,13 +2228,18 @@
         <translation>Active sessions</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+61"/>
+        <source>Dastur haqida</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <location line="-45"/>
         <source>Til</source>
         <translation>Language</translation>
     </message>
     <message>
-        <location line="+39"/>
-        <location line="+37"/>
+        <location line="+56"/>
+        <location line="+41"/>
         <source>Akkauntni o&apos;chirish</source>
         <translation>Delete account</translation>
     </message>
@@ -2183,7 +2262,7 @@
 <context>
     <name>SettingsPageState</name>
     <message>
-        <location filename="../src/features/settings/SettingsPageState.cpp" line="+71"/>
+        <location filename="../src/features/settings/SettingsPageState.cpp" line="+85"/>
         <source>Bu qurilmada yoqish</source>
         <translation>Turn on for this device</translation>
     </message>
@@ -2253,7 +2332,7 @@
         <translation>Try again</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+92"/>
         <source>Xabar yozing…</source>
         <translation>Write a message…</translation>
     </message>
@@ -2325,7 +2404,7 @@
         <translation>Leave the test</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+35"/>
         <source>Qolgan vaqt %1</source>
         <extracomment>%1 is the remaining time, e.g. 04:59</extracomment>
         <translation>Time left: %1</translation>
@@ -2402,6 +2481,17 @@
     </message>
 </context>
 <context>
+    <name>UnreadAlerts</name>
+    <message numerus="yes">
+        <location filename="../src/features/notifications/UnreadAlerts.cpp" line="+87"/>
+        <source>%n ta o&apos;qilmagan bildirishnoma</source>
+        <translation>
+            <numerusform>%n unread notification</numerusform>
+            <numerusform>%n unread notifications</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>UpdateBanner</name>
     <message>
         <location filename="../src/features/update/UpdateBanner.qml" line="+47"/>
@@ -2447,7 +2537,7 @@
     <name>WeeklyHoursChart</name>
     <message>
         <location filename="../src/features/attendance/WeeklyHoursChart.qml" line="+63"/>
-        <location line="+38"/>
+        <location line="+41"/>
         <source>Ishlangan soat</source>
         <translation>Hours worked</translation>
     </message>

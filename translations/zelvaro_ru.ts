@@ -2,6 +2,72 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru" sourcelanguage="uz">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <location filename="../src/features/about/AboutDialog.qml" line="+18"/>
+        <source>Dastur haqida</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <location line="+88"/>
+        <source>Versiya: %1</source>
+        <translation>Версия: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Yig&apos;ilgan sana: %1</source>
+        <translation>Дата сборки: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Server: %1</source>
+        <translation>Сервер: %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Foydalanilgan dasturlar va litsenziyalar</source>
+        <translation>Используемые компоненты и лицензии</translation>
+    </message>
+    <message>
+        <location line="+83"/>
+        <source>Litsenziyalar papkasini ochish</source>
+        <translation>Открыть папку с лицензиями</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Yopish</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>AboutInfo</name>
+    <message>
+        <location filename="../src/features/about/AboutInfo.cpp" line="+32"/>
+        <source>LGPL-3.0 shu litsenziya shartlariga qo&apos;shimcha</source>
+        <translation>LGPL-3.0 дополняет условия этой лицензии</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Qt uchun korutinlar</source>
+        <translation>Корутины для Qt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tizim kalitlar ombori</source>
+        <translation>Системное хранилище учётных данных</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>JSON o&apos;qish va yozish</source>
+        <translation>Чтение и запись JSON</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Ikonkalar shrifti</source>
+        <translation>Шрифт значков</translation>
+    </message>
+</context>
+<context>
     <name>AiAssistantPage</name>
     <message>
         <location filename="../src/features/ai/AiAssistantPage.qml" line="+59"/>
@@ -56,12 +122,12 @@
 <context>
     <name>ApiClient</name>
     <message>
-        <location filename="../src/data/api/ApiClient.cpp" line="+54"/>
+        <location filename="../src/data/api/ApiClient.cpp" line="+55"/>
         <source>Serverning javobi juda katta</source>
         <translation>Ответ сервера слишком большой</translation>
     </message>
     <message>
-        <location line="+244"/>
+        <location line="+249"/>
         <source>Faylni o&apos;qib bo&apos;lmadi</source>
         <translation>Не удалось прочитать файл</translation>
     </message>
@@ -194,7 +260,7 @@
         <translation>История посещаемости</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+68"/>
         <source>So&apos;nggi kunlar</source>
         <translation>Последние дни</translation>
     </message>
@@ -554,7 +620,7 @@
         <translation>%1 — календарь</translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="+156"/>
         <source>Oldingi yil</source>
         <translation>Предыдущий год</translation>
     </message>
@@ -723,12 +789,12 @@
 <context>
     <name>DashboardPage</name>
     <message>
-        <location filename="../src/features/dashboard/DashboardPage.qml" line="+146"/>
+        <location filename="../src/features/dashboard/DashboardPage.qml" line="+149"/>
         <source>So&apos;nggi 7 kun faolligi</source>
         <translation>Активность за 7 дней</translation>
     </message>
     <message>
-        <location line="+227"/>
+        <location line="+235"/>
         <source>Assalomu alaykum,</source>
         <extracomment>greeting; the user&apos;s name follows on the next line</extracomment>
         <translation>Здравствуйте,</translation>
@@ -873,6 +939,14 @@
     </message>
 </context>
 <context>
+    <name>FreedesktopNotifier</name>
+    <message>
+        <location filename="../src/platform/linux/FreedesktopNotifier.cpp" line="+44"/>
+        <source>Ochish</source>
+        <translation>Открыть</translation>
+    </message>
+</context>
+<context>
     <name>HomeShellState</name>
     <message>
         <location filename="../src/features/shell/HomeShellState.cpp" line="+29"/>
@@ -997,7 +1071,7 @@
 <context>
     <name>LoginPageState</name>
     <message>
-        <location filename="../src/features/auth/LoginPageState.cpp" line="+48"/>
+        <location filename="../src/features/auth/LoginPageState.cpp" line="+56"/>
         <source>familiya.ism yoki %1</source>
         <translation>фамилия.имя или %1</translation>
     </message>
@@ -1245,7 +1319,7 @@
         <translation>Дополнительно</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+51"/>
         <source>Diplom faylini tanlang (PDF)</source>
         <translation>Выберите файл диплома (PDF)</translation>
     </message>
@@ -1269,7 +1343,7 @@
 <context>
     <name>ProfileEditFormState</name>
     <message>
-        <location filename="../src/features/profile/ProfileEditFormState.h" line="+141"/>
+        <location filename="../src/features/profile/ProfileEditFormState.h" line="+144"/>
         <source>Majburiy</source>
         <translation>Обязательное поле</translation>
     </message>
@@ -1493,7 +1567,7 @@
     </message>
     <message>
         <location line="+11"/>
-        <location line="+216"/>
+        <location line="+217"/>
         <source>Sozlamalar</source>
         <translation>Настройки</translation>
     </message>
@@ -1546,18 +1620,18 @@
     </message>
     <message>
         <location line="+17"/>
-        <location line="+78"/>
+        <location line="+80"/>
         <source>Chiqish</source>
         <comment>sign out of the account</comment>
         <translation>Выйти</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-42"/>
         <source>Hisobdan chiqasizmi?</source>
         <translation>Выйти из аккаунта?</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+30"/>
         <source>Bekor qilish</source>
         <translation>Отмена</translation>
     </message>
@@ -1643,7 +1717,7 @@
         <translation>В кадровой базе пока нет вашей записи.</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+101"/>
         <source>O&apos;zgartirish taklif qilish</source>
         <translation>Предложить изменения</translation>
     </message>
@@ -1719,7 +1793,7 @@
         <translation>Предложение изменений</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+49"/>
         <source>Faqat o&apos;zgartirmoqchi bo&apos;lgan maydonlarni to&apos;ldiring. Taklif kadrlar bo&apos;limi tasdig&apos;idan o&apos;tadi.</source>
         <translation>Заполните только те поля, которые хотите изменить. Предложение вступит в силу после согласования отделом кадров.</translation>
     </message>
@@ -1833,12 +1907,12 @@
 <context>
     <name>ResetPasswordPage</name>
     <message>
-        <location filename="../src/features/auth/ResetPasswordPage.qml" line="+54"/>
+        <location filename="../src/features/auth/ResetPasswordPage.qml" line="+56"/>
         <source>Parolni tiklash</source>
         <translation>Восстановление пароля</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+26"/>
         <source>Emailga kelgan tiklash kodini (token) va yangi parolni kiriting.</source>
         <translation>Введите код восстановления из письма и новый пароль.</translation>
     </message>
@@ -1890,7 +1964,7 @@
         <translation>Закрыть</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+36"/>
         <source>AI tahlil qilmoqda…</source>
         <translation>AI анализирует…</translation>
     </message>
@@ -2066,7 +2140,7 @@
 <context>
     <name>SessionsPage</name>
     <message>
-        <location filename="../src/features/settings/SessionsPage.qml" line="+64"/>
+        <location filename="../src/features/settings/SessionsPage.qml" line="+60"/>
         <source>Joriy</source>
         <extracomment>badge of the device this app runs on</extracomment>
         <translation>Текущий</translation>
@@ -2088,7 +2162,7 @@
         <translation>Активных сеансов нет</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+48"/>
         <source>Qurilmadan chiqarish</source>
         <translation>Завершить сеанс</translation>
     </message>
@@ -2116,12 +2190,12 @@
 <context>
     <name>SettingsPage</name>
     <message>
-        <location filename="../src/features/settings/SettingsPage.qml" line="+176"/>
+        <location filename="../src/features/settings/SettingsPage.qml" line="+180"/>
         <source>Sozlamalar</source>
         <translation>Настройки</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+21"/>
         <source>Ko&apos;rinish</source>
         <translation>Оформление</translation>
     </message>
@@ -2156,13 +2230,18 @@
         <translation>Активные сеансы</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+61"/>
+        <source>Dastur haqida</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <location line="-45"/>
         <source>Til</source>
         <translation>Язык</translation>
     </message>
     <message>
-        <location line="+39"/>
-        <location line="+37"/>
+        <location line="+56"/>
+        <location line="+41"/>
         <source>Akkauntni o&apos;chirish</source>
         <translation>Удалить аккаунт</translation>
     </message>
@@ -2185,7 +2264,7 @@
 <context>
     <name>SettingsPageState</name>
     <message>
-        <location filename="../src/features/settings/SettingsPageState.cpp" line="+71"/>
+        <location filename="../src/features/settings/SettingsPageState.cpp" line="+85"/>
         <source>Bu qurilmada yoqish</source>
         <translation>Включить на этом устройстве</translation>
     </message>
@@ -2255,7 +2334,7 @@
         <translation>Повторить</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+92"/>
         <source>Xabar yozing…</source>
         <translation>Напишите сообщение…</translation>
     </message>
@@ -2330,7 +2409,7 @@
         <translation>Выйти из теста</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+35"/>
         <source>Qolgan vaqt %1</source>
         <extracomment>%1 is the remaining time, e.g. 04:59</extracomment>
         <translation>Осталось: %1</translation>
@@ -2407,6 +2486,18 @@
     </message>
 </context>
 <context>
+    <name>UnreadAlerts</name>
+    <message numerus="yes">
+        <location filename="../src/features/notifications/UnreadAlerts.cpp" line="+87"/>
+        <source>%n ta o&apos;qilmagan bildirishnoma</source>
+        <translation>
+            <numerusform>%n непрочитанное уведомление</numerusform>
+            <numerusform>%n непрочитанных уведомления</numerusform>
+            <numerusform>%n непрочитанных уведомлений</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>UpdateBanner</name>
     <message>
         <location filename="../src/features/update/UpdateBanner.qml" line="+47"/>
@@ -2452,7 +2543,7 @@
     <name>WeeklyHoursChart</name>
     <message>
         <location filename="../src/features/attendance/WeeklyHoursChart.qml" line="+63"/>
-        <location line="+38"/>
+        <location line="+41"/>
         <source>Ishlangan soat</source>
         <translation>Отработанные часы</translation>
     </message>
