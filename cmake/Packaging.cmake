@@ -28,6 +28,15 @@ if(TARGET zelvaro-demo-server)
           RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT demo)
 endif()
 
+# The licence texts of what ships, where the About dialog's link opens them.
+include(${PROJECT_SOURCE_DIR}/cmake/Licences.cmake)
+if(WIN32)
+  set(ZELVARO_LICENCE_DIR ${ZELVARO_INSTALL_DIR}/licenses)
+else()
+  set(ZELVARO_LICENCE_DIR ${CMAKE_INSTALL_DATADIR}/zelvaro/licenses)
+endif()
+install(FILES ${ZELVARO_LICENCE_FILES} DESTINATION ${ZELVARO_LICENCE_DIR} COMPONENT app)
+
 set(packaging ${PROJECT_SOURCE_DIR}/packaging)
 if(UNIX AND NOT APPLE)
   # bin/zelvaro -> ../lib/<arch>/zelvaro/zelvaro; the host resolves the link

@@ -314,6 +314,12 @@ FocusScope {
         repository: RepositoryScope.repository
     }
 
+    UnreadAlerts {
+        objectName: "unreadAlerts"
+        repository: RepositoryScope.repository
+        count: pageState.unreadCount
+    }
+
     Rectangle {
         anchors.fill: parent
         color: AppTheme.background

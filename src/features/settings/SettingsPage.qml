@@ -338,6 +338,23 @@ Item {
                 }
             }
 
+            Item { implicitHeight: 12 }
+            AppCard {
+                Layout.fillWidth: true
+                padding: 4
+
+                ColumnLayout {
+                    width: parent.width
+
+                    NavLine {
+                        objectName: "aboutLine"
+                        iconName: "info"
+                        text: qsTr("Dastur haqida")
+                        onClicked: aboutDialog.open()
+                    }
+                }
+            }
+
             Item { implicitHeight: 24 }
             OutlinedButton {
                 id: deleteButton
@@ -377,6 +394,10 @@ Item {
 
     // Asks before deleting. "Bekor qilish" has the focus, so Enter alone
     // deletes nothing; Escape and a click outside answer no.
+    AboutDialog {
+        id: aboutDialog
+    }
+
     AppDialog {
         id: deleteDialog
         objectName: "deleteDialog"

@@ -88,6 +88,7 @@ ALLOWED = {
 }
 ALLOWED_PATTERNS = [
     (re.compile(r"^#\d+$"), "a rank"),
+    (re.compile(r"^\(\d+\) zelvaro$"), "the window's name with the unread count"),
     (re.compile(r"^[A-Z]{1,2}\+?$"), "a grade letter or a person's initials"),
     (re.compile(r"^ZV-\d{4}-\d+"), "a certificate number"),
     (re.compile(r"^\+998[\d ]+$"), "a phone number"),

@@ -1,0 +1,7 @@
+#include "core/utils/DesktopNotifier.h"
+
+DesktopNotifier &DesktopNotifier::instance()
+{
+    static DesktopNotifier *notifier = createDefault().release();
+    return *notifier;
+}
