@@ -4,6 +4,7 @@
 #include "config/ServerOrigin.h"
 #include "core/utils/DateText.h"
 #include "core/utils/LicenceFolder.h"
+#include "features/about/ShippedComponent.h"
 #include "core/utils/UiLanguage.h"
 
 #include <QCoreApplication>
@@ -15,19 +16,11 @@
 
 namespace {
 
-struct Component
-{
-    QString name;
-    QString parts;
-    const char *licence;
-    const char *file;
-};
-
-QList<Component> shipped()
+QList<ShippedComponent> shipped()
 {
     const QString qt = QStringLiteral("Qt ") + QString::fromLatin1(qVersion());
     const QString qtModules = QStringLiteral("Core, Gui, Network, Qml, Quick, Quick Controls, Svg");
-    return {
+    return QList<ShippedComponent>{
         {qt, qtModules, "LGPL-3.0", "LGPL-3.0.txt"},
         {qt, QCoreApplication::translate("AboutInfo", "LGPL-3.0 shu litsenziya shartlariga qo'shimcha"), "GPL-3.0", "GPL-3.0.txt"},
         {QStringLiteral("QCoro"), QCoreApplication::translate("AboutInfo", "Qt uchun korutinlar"), "MIT", "QCoro-MIT.txt"},
@@ -37,7 +30,7 @@ QList<Component> shipped()
          "LICENSE-Apache-2.0.txt"},
         {QStringLiteral("Roboto"), QStringLiteral("SemiBold, ExtraBold"), "OFL-1.1", "LICENSE-OFL-1.1.txt"},
         {QStringLiteral("Material Icons"), QCoreApplication::translate("AboutInfo", "Ikonkalar shrifti"), "Apache-2.0", "LICENSE-Apache-2.0.txt"},
-    };
+    } + shippedOnPlatform();
 }
 
 } // namespace
@@ -72,7 +65,7 @@ QString AboutInfo::serverAddress()
 QVariantList AboutInfo::components()
 {
     QVariantList list;
-    for (const Component &c : shipped()) {
+    for (const ShippedComponent &c : shipped()) {
         list.append(QVariantMap{{QStringLiteral("name"), c.name},
                                 {QStringLiteral("parts"), c.parts},
                                 {QStringLiteral("licence"), QString::fromLatin1(c.licence)},
@@ -84,7 +77,7 @@ QVariantList AboutInfo::components()
 QString AboutInfo::licenceText(const QString &file)
 {
     // Only the listed names: a name never becomes some other path.
-    for (const Component &c : shipped()) {
+    for (const ShippedComponent &c : shipped()) {
         if (file == QLatin1String(c.file)) {
             QFile text(QStringLiteral(":/licenses/") + file);
             if (text.open(QIODevice::ReadOnly))
