@@ -43,8 +43,9 @@ Item {
         bottomRightRadius: root.mine ? 4 : 18
         bottomLeftRadius: root.mine ? 18 : 4
 
-        AppText {
+        SelectableText {
             id: body
+            objectName: "messageText"
             x: 12
             y: 12
             width: Math.max(root.maxWidth - 24, 0)
