@@ -15,6 +15,8 @@ FocusScope {
 
     // A Certificate value.
     required property var certificate
+    // Beside the certificates list rather than over it: no back arrow.
+    property bool embedded: false
 
     // The frame does not hand the focus to a new screen: start on the
     // download, the one action here.
@@ -116,6 +118,7 @@ FocusScope {
         id: topBar
         width: parent.width
         title: qsTr("Sertifikat")
+        backArrow: !page.embedded
     }
 
     Flickable {

@@ -13,6 +13,8 @@ FocusScope {
     objectName: "resultDetailPage"
 
     required property double sessionId
+    // Beside the results list rather than over it: no back arrow.
+    property bool embedded: false
 
     // The frame does not hand the focus to a new screen; Tab starts here.
     T.StackView.onActivated: page.forceActiveFocus()
@@ -233,6 +235,7 @@ FocusScope {
         id: topBar
         width: parent.width
         title: qsTr("Natija")
+        backArrow: !page.embedded
     }
 
     AsyncView {
