@@ -56,12 +56,12 @@
 <context>
     <name>ApiClient</name>
     <message>
-        <location filename="../src/data/api/ApiClient.cpp" line="+54"/>
+        <location filename="../src/data/api/ApiClient.cpp" line="+55"/>
         <source>Serverning javobi juda katta</source>
         <translation>The server&apos;s response is too large</translation>
     </message>
     <message>
-        <location line="+244"/>
+        <location line="+249"/>
         <source>Faylni o&apos;qib bo&apos;lmadi</source>
         <translation>Could not read the file</translation>
     </message>
@@ -194,7 +194,7 @@
         <translation>Attendance history</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+68"/>
         <source>So&apos;nggi kunlar</source>
         <translation>Recent days</translation>
     </message>
@@ -258,7 +258,7 @@
 <context>
     <name>CertificateDetailPage</name>
     <message>
-        <location filename="../src/features/certificates/CertificateDetailPage.qml" line="+53"/>
+        <location filename="../src/features/certificates/CertificateDetailPage.qml" line="+55"/>
         <source>Fayl allaqachon bor</source>
         <translation>File already exists</translation>
     </message>
@@ -289,7 +289,7 @@
         <translation>Certificate</translation>
     </message>
     <message>
-        <location line="+174"/>
+        <location line="+175"/>
         <source>QR kod orqali tekshirish</source>
         <translation>Verify by QR code</translation>
     </message>
@@ -360,12 +360,17 @@
 <context>
     <name>CertificatesPage</name>
     <message>
-        <location filename="../src/features/certificates/CertificatesPage.qml" line="+134"/>
+        <location filename="../src/features/certificates/CertificatesPage.qml" line="+150"/>
         <source>Sertifikatlar</source>
         <translation>Certificates</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+13"/>
+        <source>Sertifikatni tanlang</source>
+        <translation>Choose a certificate</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>Sertifikatlar yo&apos;q</source>
         <translation>No certificates</translation>
     </message>
@@ -553,7 +558,7 @@
         <translation>%1 — calendar</translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="+156"/>
         <source>Oldingi yil</source>
         <translation>Previous year</translation>
     </message>
@@ -722,12 +727,12 @@
 <context>
     <name>DashboardPage</name>
     <message>
-        <location filename="../src/features/dashboard/DashboardPage.qml" line="+146"/>
+        <location filename="../src/features/dashboard/DashboardPage.qml" line="+149"/>
         <source>So&apos;nggi 7 kun faolligi</source>
         <translation>Activity, last 7 days</translation>
     </message>
     <message>
-        <location line="+227"/>
+        <location line="+229"/>
         <source>Assalomu alaykum,</source>
         <extracomment>greeting; the user&apos;s name follows on the next line</extracomment>
         <translation>Hello,</translation>
@@ -787,6 +792,29 @@
         <location filename="../src/data/models/AccountRecords.cpp" line="+81"/>
         <source>Qurilma</source>
         <translation>Device</translation>
+    </message>
+</context>
+<context>
+    <name>EditMenu</name>
+    <message>
+        <location filename="../src/core/widgets/EditMenu.qml" line="+126"/>
+        <source>Kesib olish</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Nusxa olish</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Qo&apos;yish</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Hammasini belgilash</source>
+        <translation>Select all</translation>
     </message>
 </context>
 <context>
@@ -900,6 +928,15 @@
     </message>
 </context>
 <context>
+    <name>ListPosition</name>
+    <message>
+        <location filename="../src/core/widgets/ListPosition.cpp" line="+12"/>
+        <source>%1 / %2</source>
+        <extracomment>a list row&apos;s place for a screen reader: row %1 of %2 rows</extracomment>
+        <translation>%1 of %2</translation>
+    </message>
+</context>
+<context>
     <name>LoginPage</name>
     <message>
         <location filename="../src/features/auth/LoginPage.qml" line="+90"/>
@@ -996,7 +1033,7 @@
 <context>
     <name>LoginPageState</name>
     <message>
-        <location filename="../src/features/auth/LoginPageState.cpp" line="+48"/>
+        <location filename="../src/features/auth/LoginPageState.cpp" line="+56"/>
         <source>familiya.ism yoki %1</source>
         <translation>surname.name or %1</translation>
     </message>
@@ -1053,7 +1090,7 @@
 <context>
     <name>NotificationsPage</name>
     <message>
-        <location filename="../src/features/notifications/NotificationsPage.qml" line="+116"/>
+        <location filename="../src/features/notifications/NotificationsPage.qml" line="+120"/>
         <source>Bildirishnomalar</source>
         <translation>Notifications</translation>
     </message>
@@ -1243,12 +1280,12 @@
         <translation>Additional</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+51"/>
         <source>Diplom faylini tanlang (PDF)</source>
         <translation>Choose the diploma file (PDF)</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+96"/>
         <source>Holat: %1</source>
         <extracomment>%1 is the review state of the profile, e.g. &quot;Draft&quot;</extracomment>
         <translation>Status: %1</translation>
@@ -1267,7 +1304,7 @@
 <context>
     <name>ProfileEditFormState</name>
     <message>
-        <location filename="../src/features/profile/ProfileEditFormState.h" line="+141"/>
+        <location filename="../src/features/profile/ProfileEditFormState.h" line="+144"/>
         <source>Majburiy</source>
         <translation>Required</translation>
     </message>
@@ -1491,7 +1528,7 @@
     </message>
     <message>
         <location line="+11"/>
-        <location line="+216"/>
+        <location line="+217"/>
         <source>Sozlamalar</source>
         <translation>Settings</translation>
     </message>
@@ -1544,18 +1581,18 @@
     </message>
     <message>
         <location line="+17"/>
-        <location line="+78"/>
+        <location line="+80"/>
         <source>Chiqish</source>
         <comment>sign out of the account</comment>
         <translation>Sign out</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-42"/>
         <source>Hisobdan chiqasizmi?</source>
         <translation>Sign out of your account?</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+30"/>
         <source>Bekor qilish</source>
         <translation>Cancel</translation>
     </message>
@@ -1641,7 +1678,7 @@
         <translation>The HR database has no record of you yet.</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+102"/>
         <source>O&apos;zgartirish taklif qilish</source>
         <translation>Propose changes</translation>
     </message>
@@ -1712,12 +1749,12 @@
 <context>
     <name>RecordProposePage</name>
     <message>
-        <location filename="../src/features/record/RecordProposePage.qml" line="+93"/>
+        <location filename="../src/features/record/RecordProposePage.qml" line="+96"/>
         <source>O&apos;zgartirish taklifi</source>
         <translation>Change proposal</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+49"/>
         <source>Faqat o&apos;zgartirmoqchi bo&apos;lgan maydonlarni to&apos;ldiring. Taklif kadrlar bo&apos;limi tasdig&apos;idan o&apos;tadi.</source>
         <translation>Fill in only the fields you want to change. The HR department reviews the proposal before it takes effect.</translation>
     </message>
@@ -1831,12 +1868,12 @@
 <context>
     <name>ResetPasswordPage</name>
     <message>
-        <location filename="../src/features/auth/ResetPasswordPage.qml" line="+54"/>
+        <location filename="../src/features/auth/ResetPasswordPage.qml" line="+56"/>
         <source>Parolni tiklash</source>
         <translation>Reset password</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+26"/>
         <source>Emailga kelgan tiklash kodini (token) va yangi parolni kiriting.</source>
         <translation>Enter the reset code from the e-mail and your new password.</translation>
     </message>
@@ -1888,7 +1925,7 @@
         <translation>Close</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+36"/>
         <source>AI tahlil qilmoqda…</source>
         <translation>AI is analysing…</translation>
     </message>
@@ -1901,12 +1938,12 @@
 <context>
     <name>ResultDetailPage</name>
     <message>
-        <location filename="../src/features/results/ResultDetailPage.qml" line="+235"/>
+        <location filename="../src/features/results/ResultDetailPage.qml" line="+237"/>
         <source>Natija</source>
         <translation>Result</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+104"/>
         <source>Kompetensiyalar bo&apos;yicha</source>
         <translation>Scores by competence</translation>
     </message>
@@ -2025,7 +2062,7 @@
         <translation>Say why you are appealing (at least 10 characters)…</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+45"/>
         <source>Bekor qilish</source>
         <translation>Cancel</translation>
     </message>
@@ -2038,9 +2075,14 @@
 <context>
     <name>ResultsPage</name>
     <message>
-        <location filename="../src/features/results/ResultsPage.qml" line="+116"/>
+        <location filename="../src/features/results/ResultsPage.qml" line="+132"/>
         <source>Natijalar</source>
         <translation>Results</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Natijani tanlang</source>
+        <translation>Choose a result</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -2064,7 +2106,7 @@
 <context>
     <name>SessionsPage</name>
     <message>
-        <location filename="../src/features/settings/SessionsPage.qml" line="+64"/>
+        <location filename="../src/features/settings/SessionsPage.qml" line="+60"/>
         <source>Joriy</source>
         <extracomment>badge of the device this app runs on</extracomment>
         <translation>Current</translation>
@@ -2086,7 +2128,7 @@
         <translation>No active sessions</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+48"/>
         <source>Qurilmadan chiqarish</source>
         <translation>End session</translation>
     </message>
@@ -2114,12 +2156,12 @@
 <context>
     <name>SettingsPage</name>
     <message>
-        <location filename="../src/features/settings/SettingsPage.qml" line="+176"/>
+        <location filename="../src/features/settings/SettingsPage.qml" line="+180"/>
         <source>Sozlamalar</source>
         <translation>Settings</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+21"/>
         <source>Ko&apos;rinish</source>
         <translation>Appearance</translation>
     </message>
@@ -2183,7 +2225,7 @@
 <context>
     <name>SettingsPageState</name>
     <message>
-        <location filename="../src/features/settings/SettingsPageState.cpp" line="+71"/>
+        <location filename="../src/features/settings/SettingsPageState.cpp" line="+85"/>
         <source>Bu qurilmada yoqish</source>
         <translation>Turn on for this device</translation>
     </message>
@@ -2224,7 +2266,7 @@
 <context>
     <name>SupportChatComposer</name>
     <message>
-        <location filename="../src/features/support/SupportChatComposer.qml" line="+123"/>
+        <location filename="../src/features/support/SupportChatComposer.qml" line="+126"/>
         <source>Yuborish</source>
         <translation>Send</translation>
     </message>
@@ -2253,7 +2295,7 @@
         <translation>Try again</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+92"/>
         <source>Xabar yozing…</source>
         <translation>Write a message…</translation>
     </message>
@@ -2325,13 +2367,13 @@
         <translation>Leave the test</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+35"/>
         <source>Qolgan vaqt %1</source>
         <extracomment>%1 is the remaining time, e.g. 04:59</extracomment>
         <translation>Time left: %1</translation>
     </message>
     <message>
-        <location line="+118"/>
+        <location line="+120"/>
         <source>Og&apos;zaki javob</source>
         <translation>Oral answer</translation>
     </message>
@@ -2447,7 +2489,7 @@
     <name>WeeklyHoursChart</name>
     <message>
         <location filename="../src/features/attendance/WeeklyHoursChart.qml" line="+63"/>
-        <location line="+38"/>
+        <location line="+41"/>
         <source>Ishlangan soat</source>
         <translation>Hours worked</translation>
     </message>

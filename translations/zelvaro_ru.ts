@@ -56,12 +56,12 @@
 <context>
     <name>ApiClient</name>
     <message>
-        <location filename="../src/data/api/ApiClient.cpp" line="+54"/>
+        <location filename="../src/data/api/ApiClient.cpp" line="+55"/>
         <source>Serverning javobi juda katta</source>
         <translation>Ответ сервера слишком большой</translation>
     </message>
     <message>
-        <location line="+244"/>
+        <location line="+249"/>
         <source>Faylni o&apos;qib bo&apos;lmadi</source>
         <translation>Не удалось прочитать файл</translation>
     </message>
@@ -194,7 +194,7 @@
         <translation>История посещаемости</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+68"/>
         <source>So&apos;nggi kunlar</source>
         <translation>Последние дни</translation>
     </message>
@@ -258,7 +258,7 @@
 <context>
     <name>CertificateDetailPage</name>
     <message>
-        <location filename="../src/features/certificates/CertificateDetailPage.qml" line="+53"/>
+        <location filename="../src/features/certificates/CertificateDetailPage.qml" line="+55"/>
         <source>Fayl allaqachon bor</source>
         <translation>Файл уже существует</translation>
     </message>
@@ -289,7 +289,7 @@
         <translation>Сертификат</translation>
     </message>
     <message>
-        <location line="+174"/>
+        <location line="+175"/>
         <source>QR kod orqali tekshirish</source>
         <translation>Проверка по QR-коду</translation>
     </message>
@@ -360,12 +360,17 @@
 <context>
     <name>CertificatesPage</name>
     <message>
-        <location filename="../src/features/certificates/CertificatesPage.qml" line="+134"/>
+        <location filename="../src/features/certificates/CertificatesPage.qml" line="+150"/>
         <source>Sertifikatlar</source>
         <translation>Сертификаты</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+13"/>
+        <source>Sertifikatni tanlang</source>
+        <translation>Выберите сертификат</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>Sertifikatlar yo&apos;q</source>
         <translation>Сертификатов нет</translation>
     </message>
@@ -554,7 +559,7 @@
         <translation>%1 — календарь</translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="+156"/>
         <source>Oldingi yil</source>
         <translation>Предыдущий год</translation>
     </message>
@@ -723,12 +728,12 @@
 <context>
     <name>DashboardPage</name>
     <message>
-        <location filename="../src/features/dashboard/DashboardPage.qml" line="+146"/>
+        <location filename="../src/features/dashboard/DashboardPage.qml" line="+149"/>
         <source>So&apos;nggi 7 kun faolligi</source>
         <translation>Активность за 7 дней</translation>
     </message>
     <message>
-        <location line="+227"/>
+        <location line="+229"/>
         <source>Assalomu alaykum,</source>
         <extracomment>greeting; the user&apos;s name follows on the next line</extracomment>
         <translation>Здравствуйте,</translation>
@@ -788,6 +793,29 @@
         <location filename="../src/data/models/AccountRecords.cpp" line="+81"/>
         <source>Qurilma</source>
         <translation>Устройство</translation>
+    </message>
+</context>
+<context>
+    <name>EditMenu</name>
+    <message>
+        <location filename="../src/core/widgets/EditMenu.qml" line="+126"/>
+        <source>Kesib olish</source>
+        <translation>Вырезать</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Nusxa olish</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Qo&apos;yish</source>
+        <translation>Вставить</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Hammasini belgilash</source>
+        <translation>Выделить всё</translation>
     </message>
 </context>
 <context>
@@ -901,6 +929,15 @@
     </message>
 </context>
 <context>
+    <name>ListPosition</name>
+    <message>
+        <location filename="../src/core/widgets/ListPosition.cpp" line="+12"/>
+        <source>%1 / %2</source>
+        <extracomment>a list row&apos;s place for a screen reader: row %1 of %2 rows</extracomment>
+        <translation>%1 из %2</translation>
+    </message>
+</context>
+<context>
     <name>LoginPage</name>
     <message>
         <location filename="../src/features/auth/LoginPage.qml" line="+90"/>
@@ -997,7 +1034,7 @@
 <context>
     <name>LoginPageState</name>
     <message>
-        <location filename="../src/features/auth/LoginPageState.cpp" line="+48"/>
+        <location filename="../src/features/auth/LoginPageState.cpp" line="+56"/>
         <source>familiya.ism yoki %1</source>
         <translation>фамилия.имя или %1</translation>
     </message>
@@ -1055,7 +1092,7 @@
 <context>
     <name>NotificationsPage</name>
     <message>
-        <location filename="../src/features/notifications/NotificationsPage.qml" line="+116"/>
+        <location filename="../src/features/notifications/NotificationsPage.qml" line="+120"/>
         <source>Bildirishnomalar</source>
         <translation>Уведомления</translation>
     </message>
@@ -1245,12 +1282,12 @@
         <translation>Дополнительно</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+51"/>
         <source>Diplom faylini tanlang (PDF)</source>
         <translation>Выберите файл диплома (PDF)</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+96"/>
         <source>Holat: %1</source>
         <extracomment>%1 is the review state of the profile, e.g. &quot;Draft&quot;</extracomment>
         <translation>Статус: %1</translation>
@@ -1269,7 +1306,7 @@
 <context>
     <name>ProfileEditFormState</name>
     <message>
-        <location filename="../src/features/profile/ProfileEditFormState.h" line="+141"/>
+        <location filename="../src/features/profile/ProfileEditFormState.h" line="+144"/>
         <source>Majburiy</source>
         <translation>Обязательное поле</translation>
     </message>
@@ -1493,7 +1530,7 @@
     </message>
     <message>
         <location line="+11"/>
-        <location line="+216"/>
+        <location line="+217"/>
         <source>Sozlamalar</source>
         <translation>Настройки</translation>
     </message>
@@ -1546,18 +1583,18 @@
     </message>
     <message>
         <location line="+17"/>
-        <location line="+78"/>
+        <location line="+80"/>
         <source>Chiqish</source>
         <comment>sign out of the account</comment>
         <translation>Выйти</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-42"/>
         <source>Hisobdan chiqasizmi?</source>
         <translation>Выйти из аккаунта?</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+30"/>
         <source>Bekor qilish</source>
         <translation>Отмена</translation>
     </message>
@@ -1643,7 +1680,7 @@
         <translation>В кадровой базе пока нет вашей записи.</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+102"/>
         <source>O&apos;zgartirish taklif qilish</source>
         <translation>Предложить изменения</translation>
     </message>
@@ -1714,12 +1751,12 @@
 <context>
     <name>RecordProposePage</name>
     <message>
-        <location filename="../src/features/record/RecordProposePage.qml" line="+93"/>
+        <location filename="../src/features/record/RecordProposePage.qml" line="+96"/>
         <source>O&apos;zgartirish taklifi</source>
         <translation>Предложение изменений</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+49"/>
         <source>Faqat o&apos;zgartirmoqchi bo&apos;lgan maydonlarni to&apos;ldiring. Taklif kadrlar bo&apos;limi tasdig&apos;idan o&apos;tadi.</source>
         <translation>Заполните только те поля, которые хотите изменить. Предложение вступит в силу после согласования отделом кадров.</translation>
     </message>
@@ -1833,12 +1870,12 @@
 <context>
     <name>ResetPasswordPage</name>
     <message>
-        <location filename="../src/features/auth/ResetPasswordPage.qml" line="+54"/>
+        <location filename="../src/features/auth/ResetPasswordPage.qml" line="+56"/>
         <source>Parolni tiklash</source>
         <translation>Восстановление пароля</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+26"/>
         <source>Emailga kelgan tiklash kodini (token) va yangi parolni kiriting.</source>
         <translation>Введите код восстановления из письма и новый пароль.</translation>
     </message>
@@ -1890,7 +1927,7 @@
         <translation>Закрыть</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+36"/>
         <source>AI tahlil qilmoqda…</source>
         <translation>AI анализирует…</translation>
     </message>
@@ -1903,12 +1940,12 @@
 <context>
     <name>ResultDetailPage</name>
     <message>
-        <location filename="../src/features/results/ResultDetailPage.qml" line="+235"/>
+        <location filename="../src/features/results/ResultDetailPage.qml" line="+237"/>
         <source>Natija</source>
         <translation>Результат</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+104"/>
         <source>Kompetensiyalar bo&apos;yicha</source>
         <translation>По компетенциям</translation>
     </message>
@@ -2027,7 +2064,7 @@
         <translation>Опишите причину апелляции (не менее 10 символов)…</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+45"/>
         <source>Bekor qilish</source>
         <translation>Отмена</translation>
     </message>
@@ -2040,9 +2077,14 @@
 <context>
     <name>ResultsPage</name>
     <message>
-        <location filename="../src/features/results/ResultsPage.qml" line="+116"/>
+        <location filename="../src/features/results/ResultsPage.qml" line="+132"/>
         <source>Natijalar</source>
         <translation>Результаты</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Natijani tanlang</source>
+        <translation>Выберите результат</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -2066,7 +2108,7 @@
 <context>
     <name>SessionsPage</name>
     <message>
-        <location filename="../src/features/settings/SessionsPage.qml" line="+64"/>
+        <location filename="../src/features/settings/SessionsPage.qml" line="+60"/>
         <source>Joriy</source>
         <extracomment>badge of the device this app runs on</extracomment>
         <translation>Текущий</translation>
@@ -2088,7 +2130,7 @@
         <translation>Активных сеансов нет</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+48"/>
         <source>Qurilmadan chiqarish</source>
         <translation>Завершить сеанс</translation>
     </message>
@@ -2116,12 +2158,12 @@
 <context>
     <name>SettingsPage</name>
     <message>
-        <location filename="../src/features/settings/SettingsPage.qml" line="+176"/>
+        <location filename="../src/features/settings/SettingsPage.qml" line="+180"/>
         <source>Sozlamalar</source>
         <translation>Настройки</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+21"/>
         <source>Ko&apos;rinish</source>
         <translation>Оформление</translation>
     </message>
@@ -2185,7 +2227,7 @@
 <context>
     <name>SettingsPageState</name>
     <message>
-        <location filename="../src/features/settings/SettingsPageState.cpp" line="+71"/>
+        <location filename="../src/features/settings/SettingsPageState.cpp" line="+85"/>
         <source>Bu qurilmada yoqish</source>
         <translation>Включить на этом устройстве</translation>
     </message>
@@ -2226,7 +2268,7 @@
 <context>
     <name>SupportChatComposer</name>
     <message>
-        <location filename="../src/features/support/SupportChatComposer.qml" line="+123"/>
+        <location filename="../src/features/support/SupportChatComposer.qml" line="+126"/>
         <source>Yuborish</source>
         <translation>Отправить</translation>
     </message>
@@ -2255,7 +2297,7 @@
         <translation>Повторить</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+92"/>
         <source>Xabar yozing…</source>
         <translation>Напишите сообщение…</translation>
     </message>
@@ -2330,13 +2372,13 @@
         <translation>Выйти из теста</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+35"/>
         <source>Qolgan vaqt %1</source>
         <extracomment>%1 is the remaining time, e.g. 04:59</extracomment>
         <translation>Осталось: %1</translation>
     </message>
     <message>
-        <location line="+118"/>
+        <location line="+120"/>
         <source>Og&apos;zaki javob</source>
         <translation>Устный ответ</translation>
     </message>
@@ -2452,7 +2494,7 @@
     <name>WeeklyHoursChart</name>
     <message>
         <location filename="../src/features/attendance/WeeklyHoursChart.qml" line="+63"/>
-        <location line="+38"/>
+        <location line="+41"/>
         <source>Ishlangan soat</source>
         <translation>Отработанные часы</translation>
     </message>
