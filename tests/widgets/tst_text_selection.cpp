@@ -146,6 +146,33 @@ private Q_SLOTS:
         QCOMPARE(card->property("taps").toInt(), 1);
     }
 
+    // In a list a mouse drag over a text selects and leaves the list where
+    // it is; the wheel still scrolls it.
+    void aDragInAListSelectsRatherThanScrolls()
+    {
+        QQuickItem *list = create("ListView { width: 300; height: 300; model: 30; "
+                                  "delegate: SelectableText { width: 300; height: 150; wrapMode: Text.Wrap; "
+                                  "text: \"Salom dunyo \".repeat(30) + index } }");
+        QTRY_VERIFY(list->property("count").toInt() == 30);
+        // Along the first row's text and well up, past the drag threshold.
+        const QPoint start = list->mapToScene(QPointF(2, 100)).toPoint();
+        QTest::mousePress(&window(), Qt::LeftButton, {}, start);
+        for (int step = 1; step <= 8; ++step)
+            QTest::mouseMove(&window(), start + QPoint(step * 10, -step * 6));
+        QTest::mouseRelease(&window(), Qt::LeftButton, {}, start + QPoint(80, -48));
+        QCOMPARE(list->property("contentY").toReal(), 0.0);
+        bool selected = false;
+        for (QQuickItem *row : list->property("contentItem").value<QQuickItem *>()->childItems())
+            selected = selected || !row->property("selectedText").toString().isEmpty();
+        QVERIFY(selected);
+        QVERIFY(list->property("interactive").toBool());
+
+        QWheelEvent wheel(QPointF(150, 150), window().mapToGlobal(QPointF(150, 150)), {}, QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QGuiApplication::sendEvent(&window(), &wheel);
+        QTRY_VERIFY(list->property("contentY").toReal() > 0);
+    }
+
     void lineHeightFollowsTheRole()
     {
         QQuickItem *tight = create("SelectableText { width: 100; wrapMode: Text.Wrap; lineHeight: 1; "
@@ -188,6 +215,9 @@ private Q_SLOTS:
         QObject *menu = menuOf(field);
         QVERIFY(menu);
         QTRY_VERIFY(menu->property("visible").toBool());
+        // Drawn: as tall as its entries, as wide as the widest.
+        QTRY_VERIFY(menu->property("height").toReal() >= 2 * 36);
+        QVERIFY(menu->property("width").toReal() >= 220);
         auto offered = entries(menu);
         QStringList names = offered.keys();
         std::sort(shown.begin(), shown.end());

@@ -102,6 +102,9 @@ Item {
         objectName: "editMenu"
 
         padding: 6
+        // A template menu takes no size of its own.
+        implicitWidth: Math.max(implicitBackgroundWidth, contentWidth + leftPadding + rightPadding)
+        implicitHeight: contentHeight + topPadding + bottomPadding
         // Closed without an action: back as it was, selection and all.
         onClosed: if (!root.acted) root.restoreSelection()
 
