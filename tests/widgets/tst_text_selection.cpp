@@ -107,7 +107,7 @@ private Q_SLOTS:
         QVERIFY(!text->property("cursorVisible").toBool());
     }
 
-    void selectableTextSelectsByDragAndShiftArrows()
+    void selectableTextSelectsByDrag()
     {
         QQuickItem *text = create("SelectableText { width: 300; text: \"Salom dunyo\" }");
         const QPoint start = text->mapToScene(QPointF(1, 5)).toPoint();
@@ -116,11 +116,6 @@ private Q_SLOTS:
         QTest::mouseMove(&window(), start + QPoint(text->property("contentWidth").toInt() + 5, 0));
         QTest::mouseRelease(&window(), Qt::LeftButton, {}, start + QPoint(text->property("contentWidth").toInt() + 5, 0));
         QCOMPARE(text->property("selectedText").toString(), u"Salom dunyo"_qs);
-
-        key(Qt::Key_Home);
-        for (int i = 0; i < 5; ++i)
-            key(Qt::Key_Right, Qt::ShiftModifier);
-        QCOMPARE(text->property("selectedText").toString(), u"Salom"_qs);
     }
 
     // Inside a tappable card, which it tells of a click: a click taps the

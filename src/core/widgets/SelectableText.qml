@@ -1,8 +1,8 @@
 import QtQuick
 import Zelvaro
 
-// AppText whose text can be selected with the mouse or, once clicked, the
-// keyboard, and copied with Ctrl+C or its menu: for what people quote
+// AppText whose text can be selected with the mouse or, once clicked, all
+// of it with Ctrl+A, and copied with Ctrl+C or its menu: for what people quote
 // elsewhere (messages, an analysis, the record's values). Read-only, so it
 // draws no caret and no frames while idle.
 TextEdit {
@@ -31,7 +31,9 @@ TextEdit {
 
     readOnly: true
     selectByMouse: true
-    selectByKeyboard: true
+    // Selecting by keyboard would blink an unseen caret, a frame twice a
+    // second in an idle window; Ctrl+A, Ctrl+C and the menu work without it.
+    selectByKeyboard: false
     textFormat: TextEdit.PlainText
     font: AppTheme.font(role)
     color: AppTheme.isSecondaryRole(role) ? AppTheme.textSecondary : AppTheme.text
