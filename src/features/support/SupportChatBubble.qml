@@ -43,9 +43,8 @@ Item {
         bottomRightRadius: root.mine ? 4 : 18
         bottomLeftRadius: root.mine ? 18 : 4
 
-        SelectableText {
+        AppText {
             id: body
-            objectName: "messageText"
             x: 12
             y: 12
             width: Math.max(root.maxWidth - 24, 0)
