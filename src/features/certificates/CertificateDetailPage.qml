@@ -21,6 +21,8 @@ FocusScope {
     // The frame does not hand the focus to a new screen: start on the
     // download, the one action here.
     T.StackView.onActivated: downloadButton.forceActiveFocus()
+    // Beside the list, the same once built: the chosen card brought it.
+    Component.onCompleted: if (embedded) downloadButton.forceActiveFocus()
 
     // The arrow and page keys scroll.
     Keys.onPressed: event => {

@@ -18,6 +18,8 @@ FocusScope {
 
     // The frame does not hand the focus to a new screen; Tab starts here.
     T.StackView.onActivated: page.forceActiveFocus()
+    // Beside the list, the same once built: the chosen card brought it.
+    Component.onCompleted: if (embedded) page.forceActiveFocus()
 
     // The arrow and page keys scroll.
     Keys.onPressed: event => {
