@@ -9,6 +9,7 @@
 #include "core/widgets/Messages.h"
 
 #include <QFile>
+#include <QAccessible>
 #include <QQuickItem>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -53,6 +54,9 @@ private slots:
     {
         fake().answer(u"certificates"_qs, QList<Certificate>{certificate(true), certificate(false)});
         show(u"CertificatesPage"_qs);
+        // Narrow: the detail opens over the list.
+        window()->resize(800, 720);
+        QTRY_COMPARE(top()->width(), 800.0);
         QTRY_VERIFY(find(top(), "certCard1"));
         const QStringList shown = texts(top());
         QVERIFY(shown.contains(u"Sertifikatlar"_qs));
@@ -80,6 +84,38 @@ private slots:
         QTRY_COMPARE(nav()->depth(), 2);
         QTRY_VERIFY(find(top(), "qrCard") && find(top(), "qrCard")->isVisible());
         QVERIFY(texts(top()).contains(u"QR kod orqali tekshirish"_qs));
+    }
+
+    // Wide: the pressed card's detail beside the list, the card selected; a
+    // narrower window hides the detail and the list takes the width.
+    void aWideWindowShowsTheDetailBesideTheList()
+    {
+        Certificate second = certificate(false);
+        second.id = 42;
+        second.certificate_number = QStringLiteral("ZV-2026-0042");
+        fake().answer(u"certificates"_qs, QList<Certificate>{certificate(true), second});
+        show(u"CertificatesPage"_qs);
+        QTRY_VERIFY(find(top(), "certCard1"));
+        QVERIFY(texts(top()).contains(u"Sertifikatni tanlang"_qs));
+
+        click(find(top(), "certCard1"));
+        QQuickItem *detail = nullptr;
+        QTRY_VERIFY((detail = find(top(), "certificateDetailPage")));
+        QCOMPARE(nav()->depth(), 1);
+        QVERIFY(!find(detail, "backButton")->isVisible());
+        QVERIFY(texts(detail).contains(u"ZV-2026-0042"_qs));
+        QVERIFY(QAccessible::queryAccessibleInterface(find(top(), "certCard1"))->state().selected);
+        QVERIFY(!QAccessible::queryAccessibleInterface(find(top(), "certCard0"))->state().selected);
+
+        find(top(), "certCard0")->forceActiveFocus();
+        key(Qt::Key_Return);
+        QTRY_VERIFY(find(top(), "qrCard") && find(top(), "qrCard")->isVisible());
+        QVERIFY(QAccessible::queryAccessibleInterface(find(top(), "certCard0"))->state().selected);
+        QCOMPARE(nav()->depth(), 1);
+
+        window()->resize(800, 720);
+        QTRY_VERIFY(!find(top(), "certificateSplit")->isVisible());
+        QCOMPARE(find(top(), "certificatesView")->width(), top()->width());
     }
 
     void emptyList()

@@ -206,10 +206,11 @@ private slots:
         m_input.enter();
         QCOMPARE(nextRoute(15s), u"/home"_qs);
 
-        // The contests tab (the third of five), loaded with the shell.
+        // The contests tab (the third of five on the rail of the wide
+        // start window: 66 high, 4 apart, from 12), loaded with the shell.
         QVERIFY(!serverLogged(u"^GET /api/v1/contests 200"_qs).isEmpty());
         QTest::qWait(1000);
-        m_input.click(windowArea.left() + windowArea.width() * 5 / 10, windowArea.bottom() - 33);
+        m_input.click(windowArea.left() + 44, windowArea.top() + 12 + 2 * 70 + 33);
         QTest::qWait(1500);
         keep(u"contests"_qs);
 

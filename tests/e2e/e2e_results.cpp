@@ -177,11 +177,12 @@ private slots:
         ResultsPointer::ctrlDigit(4);
         QTest::qWait(800);
         keep(u"certificates"_qs);
-        ResultsPointer::click(windowArea.left() + windowArea.width() / 2, windowArea.top() + 56 + 8 + 40);
+        // The wide start window: the list's column right of the rail.
+        ResultsPointer::click(windowArea.left() + 89 + 220, windowArea.top() + 56 + 8 + 40);
         QTest::qWait(1200);
         keep(u"certificate-detail"_qs);
 
-        // The detail starts on the download button.
+        // The detail beside the list starts on the download button.
         m_input.enter();
         QVERIFY(serverLogged("GET /api/v1/certificates/1/download 200"));
         QTest::qWait(1500);

@@ -82,12 +82,12 @@ bool showsForcedNotice(const QImage &image)
 }
 
 // The navigation bar along the bottom, its first tab selected.
+// The wide start window has the tabs on the rail: 88 wide, buttons 66 high
+// and 4 apart from 12 down.
 bool showsHomeBar(const QImage &image)
 {
-    const QRect bar(windowArea.left(), windowArea.bottom() - 66, windowArea.width(), 66);
-    const QRect firstTab(bar.left(), bar.top(), bar.width() / 5, bar.height());
-    const QRect otherTabs(bar.left() + bar.width() / 5, bar.top(), bar.width() * 4 / 5,
-                          bar.height());
+    const QRect firstTab(windowArea.left(), windowArea.top() + 12, 88, 66);
+    const QRect otherTabs(windowArea.left(), windowArea.top() + 12 + 70, 88, 4 * 70);
     return pixelsLike(image, firstTab, primaryBlue) > 30 &&
            pixelsLike(image, otherTabs, primaryBlue) == 0;
 }

@@ -6,6 +6,7 @@
 
 #include "core/widgets/Messages.h"
 
+#include <QAccessible>
 #include <QQuickItem>
 #include <QTest>
 
@@ -69,6 +70,9 @@ private slots:
         fake().answer(u"results"_qs, QList<SessionSummary>{a, b});
         fake().answer(u"result"_qs, detail(true));
         show(u"ResultsPage"_qs);
+        // Narrow: the detail opens over the list.
+        window()->resize(800, 720);
+        QTRY_COMPARE(top()->width(), 800.0);
         QTRY_VERIFY(find(top(), "resultCard1"));
         const QStringList shown = texts(top());
         QVERIFY(shown.contains(u"Natijalar"_qs));
@@ -93,6 +97,36 @@ private slots:
         QCOMPARE(top()->property("sessionId").toInt(), 31);
         // The list was not asked again.
         QCOMPARE(fake().count(u"results"_qs), 1);
+    }
+
+    // Wide: the pressed card's result beside the list, loaded by its id.
+    void aWideWindowShowsTheResultBesideTheList()
+    {
+        SessionSummary a;
+        a.id = 31;
+        SessionSummary b;
+        b.id = 12;
+        fake().answer(u"results"_qs, QList<SessionSummary>{a, b});
+        fake().answer(u"result"_qs, detail(true));
+        fake().answer(u"result"_qs, detail(true));
+        show(u"ResultsPage"_qs);
+        QTRY_VERIFY(find(top(), "resultCard1"));
+        QVERIFY(texts(top()).contains(u"Natijani tanlang"_qs));
+        QCOMPARE(fake().count(u"result"_qs), 0);
+
+        click(find(top(), "resultCard1"));
+        QTRY_COMPARE(fake().lastArguments(u"result"_qs), QVariantList{12});
+        QCOMPARE(nav()->depth(), 1);
+        QQuickItem *detailPage = find(top(), "resultDetailPage");
+        QVERIFY(detailPage);
+        QVERIFY(!find(detailPage, "backButton")->isVisible());
+        QVERIFY(QAccessible::queryAccessibleInterface(find(top(), "resultCard1"))->state().selected);
+
+        click(find(top(), "resultCard0"));
+        QTRY_COMPARE(fake().lastArguments(u"result"_qs), QVariantList{31});
+        QVERIFY(QAccessible::queryAccessibleInterface(find(top(), "resultCard0"))->state().selected);
+        QVERIFY(!QAccessible::queryAccessibleInterface(find(top(), "resultCard1"))->state().selected);
+        QCOMPARE(nav()->depth(), 1);
     }
 
     void emptyList()

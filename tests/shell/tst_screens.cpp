@@ -1,11 +1,13 @@
 // The home shell in a real window over the fake repository: the five tab
-// slots, the bar, its keyboard use, and the update gate in front of it all.
+// slots, the bottom bar of a narrow window and the rail of a wide one, their
+// keyboard use, and the update gate in front of it all.
 #include "ScreenTest.h"
 
 #include "app/AppConfigStore.h"
 #include "features/shell/HomeShellState.h"
 #include "features/shell/NavLook.h"
 
+#include <QAccessible>
 #include <QPointer>
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -18,10 +20,21 @@ class ShellScreensTest : public ScreenTest
     Q_OBJECT
 
     HomeShellState *state() const { return top()->findChild<HomeShellState *>(); }
-    QQuickItem *button(int index) const { return find(top(), u"navButton"_qs + QString::number(index)); }
+    // The button of the bar the window's width shows.
+    QQuickItem *button(int index) const
+    {
+        const bool wide = find(top(), u"navRail"_qs)->isVisible();
+        return find(top(), (wide ? u"railButton"_qs : u"navButton"_qs) + QString::number(index));
+    }
     QQuickItem *tabSlot(int index) const { return find(top(), u"tabSlot"_qs + QString::number(index)); }
 
-    void showShell() { show(u"HomeShell"_qs); }
+    // Narrow unless asked: the bottom bar, as below the rail's width.
+    void showShell(int width = 800)
+    {
+        show(u"HomeShell"_qs);
+        window()->resize(width, 720);
+        QTRY_COMPARE(top()->width(), qreal(width));
+    }
     // The one visible slot, or -1.
     int visibleSlot() const
     {
@@ -106,6 +119,57 @@ private slots:
         key(Qt::Key_Backtab);
         key(Qt::Key_Return);
         QCOMPARE(state()->currentIndex(), 3);
+    }
+
+    void theBarMovesToTheRailInAWideWindow_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("rail");
+        QTest::newRow("minimum") << 360 << false;
+        QTest::newRow("just below") << 999 << false;
+        QTest::newRow("from the rail's width") << 1000 << true;
+        QTest::newRow("start size") << 1280 << true;
+    }
+
+    void theBarMovesToTheRailInAWideWindow()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, rail);
+        showShell(width);
+        QCOMPARE(find(top(), u"navRail"_qs)->isVisible(), rail);
+        QCOMPARE(find(top(), u"bottomNav"_qs)->isVisible(), !rail);
+        QQuickItem *slot = tabSlot(0);
+        // The screen takes what the bar leaves.
+        const QRectF area = slot->mapRectToScene(QRectF(0, 0, slot->width(), slot->height()));
+        QCOMPARE(area.right(), qreal(width));
+        QCOMPARE(area.left() > 0, rail);
+        QCOMPARE(area.bottom() < 720, !rail);
+
+        // The same tabs, shortcuts and keys in either form.
+        QCOMPARE(accessibleName(button(3)), u"Sertifikat"_qs);
+        key(Qt::Key_4, Qt::ControlModifier);
+        QCOMPARE(state()->currentIndex(), 3);
+        QVERIFY(QAccessible::queryAccessibleInterface(button(3))->state().selected);
+        QVERIFY(!QAccessible::queryAccessibleInterface(button(0))->state().selected);
+        button(1)->forceActiveFocus(Qt::TabFocusReason);
+        key(Qt::Key_Tab);
+        QCOMPARE(window()->activeFocusItem(), button(2));
+        key(Qt::Key_Return);
+        QCOMPARE(state()->currentIndex(), 2);
+    }
+
+    // Crossing the rail's width keeps the tab and its screen.
+    void resizingAcrossTheRailKeepsTheTab()
+    {
+        showShell(800);
+        key(Qt::Key_3, Qt::ControlModifier);
+        QPointer<QQuickItem> slot = tabSlot(2);
+        window()->resize(1200, 720);
+        QTRY_VERIFY(find(top(), u"navRail"_qs)->isVisible());
+        QCOMPARE(state()->currentIndex(), 2);
+        QVERIFY(button(2)->property("selected").toBool());
+        QCOMPARE(tabSlot(2), slot.data());
+        QCOMPARE(visibleSlot(), 2);
     }
 
     // A screen pushed over the shell takes the shortcuts with it.

@@ -109,7 +109,8 @@ inline QQuickItem *textItem(QQuickItem *root, const QString &text)
 {
     if (!root || !root->isVisible())
         return nullptr;
-    if (root->inherits("QQuickText") && root->property("text").toString() == text)
+    if ((root->inherits("QQuickText") || root->inherits("QQuickTextEdit"))
+        && root->property("text").toString() == text)
         return root;
     for (QQuickItem *child : root->childItems()) {
         if (QQuickItem *found = textItem(child, text))

@@ -81,9 +81,11 @@ void ServerText::layOut(QObject *textItem, const QString &text)
 {
     if (!textItem)
         return;
-    // The Text type's own property, past any QML property of the same name.
+    // The Text or TextEdit type's own property, past any QML property of the
+    // same name.
     for (const QMetaObject *type = textItem->metaObject(); type; type = type->superClass()) {
-        if (qstrcmp(type->className(), "QQuickText") == 0) {
+        if (qstrcmp(type->className(), "QQuickText") == 0
+            || qstrcmp(type->className(), "QQuickTextEdit") == 0) {
             type->property(type->indexOfProperty("text")).write(textItem, text);
             return;
         }

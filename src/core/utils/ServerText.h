@@ -35,7 +35,8 @@ public:
     static bool isDirectionControl(char32_t c);
 
     Q_INVOKABLE static QString forPlace(const QString &text, int place);
-    // Gives a Text item the text to lay out. AppText holds its own `text`
-    // (the unbounded one its users bind); this writes the Text underneath.
+    // Gives a Text or TextEdit item the text to lay out. AppText and
+    // SelectableText hold their own `text` (the unbounded one their users
+    // bind); this writes the item's own underneath.
     Q_INVOKABLE static void layOut(QObject *textItem, const QString &text);
 };

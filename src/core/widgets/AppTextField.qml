@@ -38,6 +38,10 @@ T.TextField {
         border.color: root.error ? AppTheme.fieldError : AppTheme.fieldFocus
     }
 
+    EditMenu {
+        field: root
+    }
+
     AppIcon {
         visible: root.leadingIcon !== ""
         x: 14

@@ -59,10 +59,12 @@ FocusScope {
 
                         delegate: AttendanceRow {
                             required property var modelData
+                            required property int index
                             objectName: "historyRow"
                             x: (list.width - width) / 2
                             width: Math.min(list.width - 48, 760)
                             day: modelData
+                            Accessible.description: ListPosition.of(index, list.count)
                         }
                     }
                 }

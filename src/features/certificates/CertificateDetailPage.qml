@@ -15,10 +15,14 @@ FocusScope {
 
     // A Certificate value.
     required property var certificate
+    // Beside the certificates list rather than over it: no back arrow.
+    property bool embedded: false
 
     // The frame does not hand the focus to a new screen: start on the
     // download, the one action here.
     T.StackView.onActivated: downloadButton.forceActiveFocus()
+    // Beside the list, the same once built: the chosen card brought it.
+    Component.onCompleted: if (embedded) downloadButton.forceActiveFocus()
 
     // The arrow and page keys scroll.
     Keys.onPressed: event => {
@@ -116,6 +120,7 @@ FocusScope {
         id: topBar
         width: parent.width
         title: qsTr("Sertifikat")
+        backArrow: !page.embedded
     }
 
     Flickable {

@@ -4,24 +4,40 @@ import QtQuick.Layouts
 import Zelvaro
 
 // The certificates tab: one card per certificate earned in a contest; a card
-// opens its detail. F5 reloads.
+// opens its detail, beside the list in a wide window. F5 reloads.
 FocusScope {
     id: page
     objectName: "certificatesPage"
+
+    // From here on the detail goes beside the list rather than over it.
+    readonly property bool split: width >= 900
+    readonly property real listWidth: split ? Math.min(440, width * 0.4) : width
+    property var chosen: null
+
+    function open(certificate) {
+        if (split)
+            chosen = { "certificate": certificate }
+        else
+            Navigator.push(Qt.resolvedUrl("CertificateDetailPage.qml"), { "certificate": certificate })
+    }
 
     component CertCard: AppCard {
         id: card
 
         required property var modelData
         required property int index
+        property int count: 0
+        // The one whose detail shows beside the list.
+        readonly property bool shown: page.split && page.chosen !== null && page.chosen.certificate.id === modelData.certificate.id
 
         objectName: "certCard" + index
         padding: 16
         activeFocusOnTab: true
-        tapAction: () => Navigator.push(Qt.resolvedUrl("CertificateDetailPage.qml"),
-                                        {"certificate": card.modelData.certificate})
+        tapAction: () => page.open(card.modelData.certificate)
         Accessible.role: Accessible.Button
+        Accessible.selected: shown
         Accessible.name: ServerText.forPlace(modelData.accessibleName, ServerText.Body)
+        Accessible.description: ListPosition.of(index, count)
 
         // The keyboard focus ring.
         Rectangle {
@@ -31,8 +47,8 @@ FocusScope {
             antialiasing: true
             color: "transparent"
             border.width: AppTheme.focusBorderWidth
-            border.color: AppTheme.fieldFocus
-            visible: card.activeFocus
+            border.color: card.activeFocus ? AppTheme.fieldFocus : AppTheme.primaryBlue
+            visible: card.activeFocus || card.shown
         }
 
         // Two children (the ring lives in the background): the size comes
@@ -130,9 +146,21 @@ FocusScope {
 
     TopBar {
         id: topBar
-        width: parent.width
+        width: page.listWidth
         title: qsTr("Sertifikatlar")
         backArrow: false
+    }
+
+    SplitDetail {
+        objectName: "certificateSplit"
+        visible: page.split
+        x: page.listWidth
+        width: parent.width - x
+        height: parent.height
+        source: Qt.resolvedUrl("CertificateDetailPage.qml")
+        chosen: page.chosen
+        icon: "workspace_premium"
+        hint: qsTr("Sertifikatni tanlang")
     }
 
     AsyncView {
@@ -140,8 +168,8 @@ FocusScope {
         objectName: "certificatesView"
         anchors.top: topBar.bottom
         anchors.left: parent.left
-        anchors.right: parent.right
         anchors.bottom: parent.bottom
+        width: page.listWidth
         pending: pageState.pending
         retry: () => pageState.reload()
 
@@ -188,6 +216,7 @@ FocusScope {
                             x: (slot.width - width) / 2
                             modelData: slot.modelData
                             index: slot.index
+                            count: list.count
                         }
                     }
                 }

@@ -182,7 +182,10 @@ FocusScope {
         }
     }
 
-    component OptionCard: T.AbstractButton {
+    // A radio button, whose own check state is what a screen reader hears
+    // (it overrides Accessible.checked); a click would set it, so it goes
+    // back to following the runner's choice.
+    component OptionCard: T.RadioButton {
         id: option
 
         required property string label
@@ -191,11 +194,10 @@ FocusScope {
 
         implicitHeight: Math.max(56, optionRow.implicitHeight + 32)
         padding: 16
-        checkable: false
-        Accessible.role: Accessible.RadioButton
+        autoExclusive: false
+        checked: chosen
+        onToggled: option.checked = Qt.binding(() => option.chosen)
         Accessible.name: ServerText.forPlace(label, ServerText.Body)
-        Accessible.checkable: true
-        Accessible.checked: chosen
         Accessible.onPressAction: option.clicked()
         Keys.onSpacePressed: option.clicked()
 

@@ -17,6 +17,8 @@ FocusScope {
         required property var modelData
         readonly property bool unread: !modelData.isRead
         required property var look
+        property int index: 0
+        property int count: 0
 
         signal activated()
 
@@ -26,7 +28,7 @@ FocusScope {
         activeFocusOnTab: true
         Accessible.role: Accessible.Button
         Accessible.name: ServerText.forPlace(modelData.title, ServerText.Title)
-        Accessible.description: modelData.body
+        Accessible.description: ListPosition.after(ServerText.forPlace(modelData.body, ServerText.Body), index, count)
 
         // Content, not a replaced contentItem: the card's tap and hover
         // handlers live in its own content item.
@@ -77,7 +79,9 @@ FocusScope {
                     }
                 }
                 Item { implicitHeight: 3 }
-                AppText {
+                SelectableText {
+                    objectName: "notificationBody"
+                    onClicked: tile.activated()
                     Layout.fillWidth: true
                     role: AppTheme.BodyMedium
                     wrapMode: Text.Wrap
@@ -164,6 +168,7 @@ FocusScope {
                     delegate: Item {
                         id: slot
                         required property var modelData
+                        required property int index
                         width: list.width
                         implicitHeight: tileItem.implicitHeight
 
@@ -174,6 +179,8 @@ FocusScope {
                             width: Math.min(slot.width - 32, 760)
                             x: (slot.width - width) / 2
                             modelData: slot.modelData
+                            index: slot.index
+                            count: list.count
                             look: pageState.lookOf(slot.modelData.type)
                             onActivated: pageState.open(slot.modelData)
                         }

@@ -19,7 +19,9 @@ RowLayout {
     Repeater {
         model: [{ value: "male", label: qsTr("Erkak"), icon: "male" },
                 { value: "female", label: qsTr("Ayol"), icon: "female" }]
-        delegate: T.AbstractButton {
+        // A radio button: its own check state is what a screen reader hears
+        // (it overrides Accessible.checked), kept following the value.
+        delegate: T.RadioButton {
             id: option
             required property var modelData
             readonly property bool selected: root.value === modelData.value
@@ -28,10 +30,10 @@ RowLayout {
             Layout.preferredWidth: 1
             implicitHeight: 48
             text: modelData.label
-            Accessible.role: Accessible.RadioButton
+            autoExclusive: false
+            checked: selected
+            onToggled: option.checked = Qt.binding(() => option.selected)
             Accessible.name: text
-            Accessible.checkable: true
-            Accessible.checked: selected
             Accessible.onPressAction: option.clicked()
             onClicked: root.picked(option.modelData.value)
             Keys.onReturnPressed: option.clicked()

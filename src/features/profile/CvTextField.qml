@@ -68,6 +68,9 @@ ColumnLayout {
         text: root.value
         Accessible.name: root.fieldLabel
         Accessible.description: root.error
+        EditMenu {
+            field: area
+        }
         onTextChanged: if (root.lines > 1 && text !== root.value) root.form.texts[root.key] = text
         // Tab leaves the area rather than typing a tab.
         Keys.onTabPressed: event => { event.accepted = true; area.nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason) }

@@ -90,7 +90,11 @@ FocusScope {
         width: tabRow.width / 4
         implicitHeight: 48
         text: modelData
+        // What a screen reader hears besides `selected`; a click sets it, so
+        // it goes back to following the form's tab.
         checked: current
+        autoExclusive: false
+        onToggled: tabButton.checked = Qt.binding(() => tabButton.current)
         // Only the selected tab is on the Tab key's way; arrows move along.
         focusPolicy: current ? Qt.StrongFocus : Qt.ClickFocus
         Accessible.role: Accessible.PageTab

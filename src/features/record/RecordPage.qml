@@ -201,7 +201,8 @@ Item {
                                                 wrapMode: Text.Wrap
                                                 text: line.modelData.label
                                             }
-                                            AppText {
+                                            SelectableText {
+                                                objectName: "recordValue"
                                                 Layout.fillWidth: true
                                                 Layout.preferredWidth: 3
                                                 Layout.alignment: Qt.AlignTop

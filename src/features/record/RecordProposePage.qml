@@ -62,6 +62,9 @@ Item {
         selectedTextColor: AppTheme.text
         selectByMouse: true
         Accessible.name: label
+        EditMenu {
+            field: area
+        }
         Keys.onTabPressed: event => { event.accepted = true; area.nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason) }
         Keys.onBacktabPressed: event => { event.accepted = true; area.nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason) }
 

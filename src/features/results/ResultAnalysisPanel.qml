@@ -90,7 +90,7 @@ T.Popup {
             antialiasing: true
             color: AppTheme.slate400
         }
-        AppText {
+        SelectableText {
             id: bulletText
             x: 16
             width: bullet.width - 16
@@ -188,7 +188,7 @@ T.Popup {
                                 text: qsTr("AI tahlili")
                             }
                         }
-                        AppText {
+                        SelectableText {
                             objectName: "strategy"
                             Layout.fillWidth: true
                             role: AppTheme.BodyMedium

@@ -13,9 +13,13 @@ FocusScope {
     objectName: "resultDetailPage"
 
     required property double sessionId
+    // Beside the results list rather than over it: no back arrow.
+    property bool embedded: false
 
     // The frame does not hand the focus to a new screen; Tab starts here.
     T.StackView.onActivated: page.forceActiveFocus()
+    // Beside the list, the same once built: the chosen card brought it.
+    Component.onCompleted: if (embedded) page.forceActiveFocus()
 
     // The arrow and page keys scroll.
     Keys.onPressed: event => {
@@ -233,6 +237,7 @@ FocusScope {
         id: topBar
         width: parent.width
         title: qsTr("Natija")
+        backArrow: !page.embedded
     }
 
     AsyncView {

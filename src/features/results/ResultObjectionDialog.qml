@@ -55,6 +55,9 @@ AppDialog {
         selectedTextColor: AppTheme.text
         selectByMouse: true
         Accessible.name: placeholderText
+        EditMenu {
+            field: field
+        }
         // Tab leaves the field rather than typing a tab.
         KeyNavigation.priority: KeyNavigation.BeforeItem
         KeyNavigation.tab: cancelButton

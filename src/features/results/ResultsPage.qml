@@ -4,24 +4,40 @@ import QtQuick.Layouts
 import Zelvaro
 
 // Every finished test, newest as the server orders them; a card opens the
-// result's detail. F5 reloads.
+// result's detail, beside the list in a wide window. F5 reloads.
 FocusScope {
     id: page
     objectName: "resultsPage"
+
+    // From here on the detail goes beside the list rather than over it.
+    readonly property bool split: width >= 900
+    readonly property real listWidth: split ? Math.min(440, width * 0.4) : width
+    property var chosen: null
+
+    function open(result) {
+        if (split)
+            chosen = { "sessionId": result.id }
+        else
+            Navigator.push(Qt.resolvedUrl("ResultDetailPage.qml"), { "sessionId": result.id })
+    }
 
     component ResultCard: AppCard {
         id: card
 
         required property var modelData
         required property int index
+        property int count: 0
+        // The one whose detail shows beside the list.
+        readonly property bool shown: page.split && page.chosen !== null && page.chosen.sessionId === modelData.id
 
         objectName: "resultCard" + index
         padding: 14
         activeFocusOnTab: true
-        tapAction: () => Navigator.push(Qt.resolvedUrl("ResultDetailPage.qml"),
-                                        {"sessionId": card.modelData.id})
+        tapAction: () => page.open(card.modelData)
         Accessible.role: Accessible.Button
+        Accessible.selected: shown
         Accessible.name: ServerText.forPlace(modelData.accessibleName, ServerText.Body)
+        Accessible.description: ListPosition.of(index, count)
 
         // The keyboard focus ring.
         Rectangle {
@@ -31,8 +47,8 @@ FocusScope {
             antialiasing: true
             color: "transparent"
             border.width: AppTheme.focusBorderWidth
-            border.color: AppTheme.fieldFocus
-            visible: card.activeFocus
+            border.color: card.activeFocus ? AppTheme.fieldFocus : AppTheme.primaryBlue
+            visible: card.activeFocus || card.shown
         }
 
         // Two children (the ring lives in the background): the size comes
@@ -112,8 +128,22 @@ FocusScope {
 
     TopBar {
         id: topBar
-        width: parent.width
+        width: page.listWidth
         title: qsTr("Natijalar")
+    }
+
+    SplitDetail {
+        objectName: "resultSplit"
+        visible: page.split
+        x: page.listWidth
+        width: parent.width - x
+        height: parent.height
+        source: Qt.resolvedUrl("ResultDetailPage.qml")
+        // Kept while a narrower window hides it: an objection being written
+        // there stays.
+        chosen: page.chosen
+        icon: "assessment"
+        hint: qsTr("Natijani tanlang")
     }
 
     AsyncView {
@@ -121,8 +151,8 @@ FocusScope {
         objectName: "resultsView"
         anchors.top: topBar.bottom
         anchors.left: parent.left
-        anchors.right: parent.right
         anchors.bottom: parent.bottom
+        width: page.listWidth
         pending: pageState.pending
         retry: () => pageState.reload()
 
@@ -169,6 +199,7 @@ FocusScope {
                             x: (slot.width - width) / 2
                             modelData: slot.modelData
                             index: slot.index
+                            count: list.count
                         }
                     }
                 }

@@ -5,11 +5,17 @@ import QtQuick.Templates as T
 import Zelvaro
 
 // Where a signed-in user lives: five tab screens, created together and kept
-// alive, and the bar to switch between them. While an update is required it
-// shows only the update screen.
+// alive, and the bar to switch between them: along the bottom in a narrow
+// window, a rail on the left from `railWidth` on. While an update is required
+// it shows only the update screen.
 Item {
     id: shell
     objectName: "homeShell"
+
+    // From here on the window is wide enough that the tabs take the side.
+    readonly property real railWidth: 1000
+    readonly property bool wide: width >= railWidth
+    readonly property bool shortcutsEnabled: onTop && !UpdateGate.required
 
     // Ctrl+1 to Ctrl+5 work while the shell is the screen on top.
     readonly property bool onTop: T.StackView.view === null || T.StackView.status === T.StackView.Active
@@ -133,6 +139,48 @@ Item {
         }
     }
 
+    // The same buttons stacked down the left edge of a wide window.
+    component NavRail: Rectangle {
+        id: rail
+
+        required property int selectedIndex
+        required property var items
+        property bool shortcutsEnabled: true
+        signal selected(int index)
+
+        implicitWidth: 88 + 1
+        color: AppTheme.card
+        Accessible.role: Accessible.PageTabList
+
+        Rectangle {
+            anchors.right: parent.right
+            width: 1
+            height: parent.height
+            color: AppTheme.divider
+        }
+
+        Column {
+            x: 4
+            y: 12
+            width: 80
+            spacing: 4
+
+            Repeater {
+                model: rail.items
+                delegate: NavButton {
+                    required property var modelData
+                    objectName: "railButton" + index
+                    item: modelData
+                    selected: index === rail.selectedIndex
+                    width: 80
+                    height: 66
+                    shortcutEnabled: rail.shortcutsEnabled
+                    onClicked: rail.selected(index)
+                }
+            }
+        }
+    }
+
     HomeShellState {
         id: pageState
     }
@@ -149,38 +197,56 @@ Item {
         source: Qt.resolvedUrl("UpdateRequiredScreen.qml")
     }
 
-    ColumnLayout {
+    RowLayout {
         objectName: "shellBody"
         anchors.fill: parent
         visible: !UpdateGate.required
         spacing: 0
 
-        Item {
-            objectName: "tabSlots"
-            Layout.fillWidth: true
+        // First, so Tab meets the tabs before the screen as the eye does.
+        NavRail {
+            objectName: "navRail"
+            visible: shell.wide
             Layout.fillHeight: true
-
-            // No tab is created, and none loads, while an update is required.
-            Repeater {
-                model: UpdateGate.required ? [] : pageState.items
-                delegate: Loader {
-                    required property var modelData
-                    required property int index
-                    objectName: "tabSlot" + index
-                    anchors.fill: parent
-                    visible: index === pageState.currentIndex
-                    source: modelData.source
-                }
-            }
-        }
-
-        BottomNav {
-            objectName: "bottomNav"
-            Layout.fillWidth: true
             selectedIndex: pageState.currentIndex
             items: pageState.navItems
-            shortcutsEnabled: shell.onTop && !UpdateGate.required
+            shortcutsEnabled: shell.shortcutsEnabled && shell.wide
             onSelected: index => pageState.select(index)
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            spacing: 0
+
+            Item {
+                objectName: "tabSlots"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+
+                // No tab is created, and none loads, while an update is required.
+                Repeater {
+                    model: UpdateGate.required ? [] : pageState.items
+                    delegate: Loader {
+                        required property var modelData
+                        required property int index
+                        objectName: "tabSlot" + index
+                        anchors.fill: parent
+                        visible: index === pageState.currentIndex
+                        source: modelData.source
+                    }
+                }
+            }
+
+            BottomNav {
+                objectName: "bottomNav"
+                visible: !shell.wide
+                Layout.fillWidth: true
+                selectedIndex: pageState.currentIndex
+                items: pageState.navItems
+                shortcutsEnabled: shell.shortcutsEnabled && !shell.wide
+                onSelected: index => pageState.select(index)
+            }
         }
     }
 }

@@ -71,6 +71,9 @@ Rectangle {
             Accessible.role: Accessible.EditableText
             Accessible.name: strip.placeholder
 
+            EditMenu {
+                field: input
+            }
             onTextChanged: if (text !== strip.text) strip.textEdited(text)
 
             Keys.onPressed: event => {

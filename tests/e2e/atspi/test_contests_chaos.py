@@ -22,8 +22,8 @@ from zelvaro_atspi import App, DemoServer, HarnessError, log, reveal, run, serve
 
 ANSWER = r"/answer$"          # a path, to the proxy
 STORED = r"/answer 200$"      # a line of the server's log
-# Qt 6.4 tells AT-SPI an option card is a push button.
-OPTION = "push button"
+# An answer option is a radio button, checked while chosen.
+OPTION = "radio button"
 OUTAGE = 10.0
 
 

@@ -48,12 +48,11 @@ def test():
         app.find("label", "42 Ishtirokchi")
         app.find("label", "13/15 To'g'ri javob")
         app.find("heading", "Og'zaki javoblar")
-        app.focus_window()
-        app.key_combo("Alt", "Left")
-        app.wait_gone("label", "81% Nomzodlardan yuqori")
 
-        # No comparison, no oral answers, no objection yet.
+        # The wide start window shows the detail beside the list: the next
+        # card replaces it. No comparison, no oral answers, no objection yet.
         open_result(app, "58%")
+        app.wait_gone("label", "81% Nomzodlardan yuqori")
         app.find("label", "6/10 To'g'ri javob")
         absent(app, "label", re.compile("Nomzodlardan yuqori|Ishtirokchi"))
         absent(app, "heading", "Og'zaki javoblar")
