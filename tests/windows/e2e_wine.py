@@ -133,7 +133,7 @@ class Run:
     def focus_window(self):
         deadline = time.monotonic() + 20
         while time.monotonic() < deadline:
-            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^zelvaro$"],
+            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", r"^(\([0-9]+\) )?zelvaro$"],
                                    capture_output=True, text=True).stdout.split()
             if found:
                 self.window = found[0]

@@ -182,6 +182,9 @@ FocusScope {
                         AppText {
                             Layout.fillWidth: true
                             role: AppTheme.BodySmall
+                            // A font sub-property replaces the role's font:
+                            // without the family the platform's default draws it.
+                            font.family: AppTheme.fontFamily
                             font.pixelSize: 10
                             horizontalAlignment: Text.AlignHCenter
                             elide: Text.ElideRight
