@@ -4,8 +4,8 @@
 #include "config/ServerOrigin.h"
 #include "core/utils/DateText.h"
 #include "core/utils/LicenceFolder.h"
-#include "features/about/ShippedComponent.h"
 #include "core/utils/UiLanguage.h"
+#include "features/about/ShippedComponent.h"
 
 #include <QCoreApplication>
 #include <QDate>
