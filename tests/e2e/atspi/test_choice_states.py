@@ -15,11 +15,7 @@ POSITION = re.compile(r"(\d+) / (\d+)$")
 
 def test():
     with App() as app:
-        app.wait_route("/login", 30)
-        app.type_into("text", "Login yoki email", "demo")
-        app.type_into("password text", "Parol", "demo-2026")
-        app.press("push button", "Kirish")
-        app.wait_route("/home", 20)
+        app.sign_in_as_demo()
 
         def selected(names, role="page tab"):
             return [n for n in names if app.find(role, n).selected()]

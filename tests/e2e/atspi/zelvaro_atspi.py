@@ -287,6 +287,14 @@ class App:
             raise HarnessError(f"route {route} did not open; host said:\n" +
                                "\n".join(self._host_err.lines()[-20:]))
 
+    def sign_in_as_demo(self):
+        """From the login screen to home, as the demo user, by real keys."""
+        self.wait_route("/login", 30)
+        self.type_into("text", "Login yoki email", "demo")
+        self.type_into("password text", "Parol", "demo-2026")
+        self.press("push button", "Kirish")
+        self.wait_route("/home", 20)
+
     # ---- the tree ----------------------------------------------------------
     def nodes(self, showing_only=True):
         """Every accessible object under the application, depth first; with
