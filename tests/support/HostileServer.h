@@ -158,6 +158,12 @@ private:
                 }
             };
             connect(socket, &QTcpSocket::bytesWritten, socket, more);
+            // Under Wine on a busy machine the notice that the client has gone
+            // can be lost while a write is pending; trying to write turns it up.
+            auto *probe = new QTimer(socket);
+            probe->setInterval(200);
+            connect(probe, &QTimer::timeout, socket, [socket] { socket->flush(); });
+            probe->start();
             more();
             return;
         }
