@@ -21,8 +21,12 @@ extern "C" ZELVARO_APP_EXPORT int zelvaro_app_main(const ZelvaroAppStart *start)
         return 1;
     // The arguments are handed over but not used by the application.
     QCoro::connect(startApplication(start->view), start->view, [](bool started) {
+        // Queued: a root that fails at once does so before the host's loop
+        // runs, and an exit asked for then would be lost.
         if (!started)
-            QCoreApplication::exit(1);
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(), [] { QCoreApplication::exit(1); },
+                Qt::QueuedConnection);
     });
     return 0;
 }

@@ -236,10 +236,12 @@ int main(int argc, char *argv[])
         return fail(QStringLiteral("the application could not be started"));
     StartupProfile::mark("entry");
 
-    const int code = QGuiApplication::exec();
+    // Only a root that could not be built ends the loop with another code.
+    if (QGuiApplication::exec() != 0)
+        return fail(QStringLiteral("the interface could not be loaded (reinstalling the program may help)"));
     place.keep(settings);
     // The engine goes before the application object; the library stays
     // loaded until the process ends.
     view.reset();
-    return code;
+    return 0;
 }

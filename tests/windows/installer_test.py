@@ -4,7 +4,8 @@ prefix: a silent per-user install puts the program, its library, runtime,
 plugins and QML modules into %LOCALAPPDATA%\\Programs\\Zelvaro with a
 Start-menu entry and an uninstall entry under HKCU; the installed program,
 with nothing of the SDK on its paths, prints its version and exits 0, then
-starts, signs in against the demo server and closes with 0; a silent
+starts, signs in against the demo server and closes with 0; without one of
+its QML modules it says so and ends with 1; a silent
 uninstall removes its files, the shortcut and the uninstall entry. Prints
 the installer's and the installed folder's sizes; fails above the budget.
 
@@ -49,6 +50,22 @@ def wine(prefix, args, **env):
 
 def user_registry(prefix):
     return (prefix / "user.reg").read_text("utf-8", "replace")
+
+
+def damaged_installation(prefix, folder):
+    """Without a QML module the program's interface cannot be built: it says
+    so and ends with 1 instead of staying without a window."""
+    module = folder / "qml/QtQuick/Controls"
+    aside = folder / "controls-aside"
+    module.rename(aside)
+    try:
+        run = wine(prefix, [str(folder / "zelvaro.exe")], ZELVARO_SERVER_ORIGIN="http://127.0.0.1:9",
+                   ZELVARO_WINE_TIMEOUT="120")
+    finally:
+        aside.rename(module)
+    if run.returncode != 1 or "interface could not be loaded" not in run.stderr:
+        raise Failure(f"without its QML controls the program ended with {run.returncode}: "
+                      f"{run.stderr[-500:]!r}")
 
 
 def main():
@@ -102,6 +119,8 @@ def main():
             signed_in.sign_in()
         finally:
             signed_in.stop()
+
+        damaged_installation(prefix, folder)
 
         run = wine(prefix, [str(folder / "Uninstall.exe"), "/S"], ZELVARO_WINE_WAIT="1")
         if run.returncode != 0:
