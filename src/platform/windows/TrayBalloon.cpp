@@ -10,7 +10,7 @@ namespace {
 
 constexpr wchar_t windowClass[] = L"ZelvaroTrayBalloon";
 constexpr UINT iconId = 1;
-constexpr UINT callbackMessage = WM_APP + 1;
+static_assert(TrayBalloon::eventMessage == WM_APP + 1);
 // The program's icon group (src/host/win32/zelvaro.rc).
 constexpr WORD programIcon = 101;
 
@@ -33,7 +33,7 @@ NOTIFYICONDATAW iconData(HWND window)
 
 LRESULT CALLBACK trayProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == callbackMessage) {
+    if (message == TrayBalloon::eventMessage) {
         if (auto *balloon = reinterpret_cast<TrayBalloon *>(GetWindowLongPtrW(window, GWLP_USERDATA)))
             balloon->handleEvent(LOWORD(lParam)); // With version 4 the event is the low word.
         return 0;
@@ -73,7 +73,7 @@ bool TrayBalloon::show(const std::wstring &title, const std::wstring &text)
     const auto window = static_cast<HWND>(m_window);
     NOTIFYICONDATAW data = iconData(window);
     data.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP | NIF_INFO;
-    data.uCallbackMessage = callbackMessage;
+    data.uCallbackMessage = TrayBalloon::eventMessage;
     data.hIcon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(programIcon));
     if (!data.hIcon)
         data.hIcon = LoadIconW(nullptr, MAKEINTRESOURCEW(32516)); // IDI_INFORMATION

@@ -21,6 +21,9 @@ public:
     // The icon's event (NIN_*), from the window procedure.
     void handleEvent(unsigned event);
 
+    // The message the shell sends the icon's window (WM_APP + 1).
+    static constexpr unsigned eventMessage = 0x8000 + 1;
+
 private:
     void removeIcon();
 
