@@ -26,14 +26,6 @@ CHECK_OUT = r"^POST /api/v1/attendance/check-out "
 OVERVIEW = r"^GET /api/v1/attendance "
 
 
-def sign_in(app, login):
-    app.wait_route("/login", 30)
-    app.type_into("text", "Login yoki email", login)
-    app.type_into("password text", "Parol", "demo-2026")
-    app.press("push button", "Kirish")
-    app.wait_route("/home", 20)
-
-
 def open_attendance(app, server):
     app.press("page tab", "Davomat")
     server.wait_request(OVERVIEW + "200$")
@@ -49,7 +41,7 @@ def expect_card(app, check_in, check_out, status):
 
 def demo_checks_in_and_out():
     with DemoServer(["--now", NOW]) as server, App(server_origin=server.origin) as app:
-        sign_in(app, "demo")
+        app.sign_in()
         open_attendance(app, server)
         expect_card(app, "--:--", "--:--", "Hali belgilanmagan")
         app.find("heading", "So'nggi kunlar")
@@ -103,7 +95,7 @@ def demo_checks_in_and_out():
 
 def yuz_is_led_to_face_setup():
     with DemoServer(["--now", NOW]) as server, App(server_origin=server.origin) as app:
-        sign_in(app, "yuz")
+        app.sign_in("yuz")
         open_attendance(app, server)
         app.find("push button", "Face ID sozlanmagan")
         app.press("push button", "Face ID sozlash")

@@ -15,7 +15,7 @@ POSITION = re.compile(r"(\d+) / (\d+)$")
 
 def test():
     with App() as app:
-        app.sign_in_as_demo()
+        app.sign_in()
 
         def selected(names, role="page tab"):
             return [n for n in names if app.find(role, n).selected()]

@@ -44,11 +44,7 @@ def test():
     with DemoServer() as server, FaultProxy(server.origin) as proxy, \
             App(server_origin=proxy.origin) as app:
         direct = types.SimpleNamespace(origin=server.origin)
-        app.wait_route("/login", 30)
-        app.type_into("text", "Login yoki email", "demo")
-        app.type_into("password text", "Parol", "demo-2026")
-        app.press("push button", "Kirish")
-        app.wait_route("/home", 20)
+        app.sign_in()
         app.press("page tab", "Tanlovlar")
         reveal(app, "push button", "Boshlash").press()
         server.wait_request(r"^GET /api/v1/sessions/\d+ 200$")

@@ -20,11 +20,7 @@ def open_editor(app):
 
 def test():
     with App() as app:
-        app.wait_route("/login", 30)
-        app.type_into("text", "Login yoki email", "demo")
-        app.type_into("password text", "Parol", "demo-2026")
-        app.press("push button", "Kirish")
-        app.wait_route("/home", 20)
+        app.sign_in()
         app.press("page tab", "Profil", 10)
 
         field = open_editor(app)

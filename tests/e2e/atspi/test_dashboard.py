@@ -44,11 +44,7 @@ def server_unread(origin):
 
 def test():
     with App(env={"ZELVARO_UNREAD_POLL_MS": "2000"}) as app:
-        app.wait_route("/login", 30)
-        app.type_into("text", "Login yoki email", "demo")
-        app.type_into("password text", "Parol", "demo-2026")
-        app.press("push button", "Kirish")
-        app.wait_route("/home", 20)
+        app.sign_in()
 
         # The dashboard, the lists below the fold after scrolling down.
         for text in DASHBOARD_TEXTS:

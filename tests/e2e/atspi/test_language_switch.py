@@ -65,11 +65,7 @@ def choose(app, from_language, to_language):
 def test():
     with DemoServer(["--now", NOW]) as server:
         with App(server_origin=server.origin) as app:
-            app.wait_route("/login", 30)
-            app.type_into("text", "Login yoki email", "demo")
-            app.type_into("password text", "Parol", "demo-2026")
-            app.press("push button", "Kirish")
-            app.wait_route("/home", 20)
+            app.sign_in()
             expect_tabs(app, "uz")
             expect_today(app, "uz")
             server.wait_request(OVERVIEW)

@@ -37,11 +37,7 @@ def device_names(app, token):
 def test():
     with App() as app:
         token = own_session(app)
-        app.wait_route("/login", 30)
-        app.type_into("text", "Login yoki email", "demo")
-        app.type_into("password text", "Parol", "demo-2026")
-        app.press("push button", "Kirish")
-        app.wait_route("/home", 20)
+        app.sign_in()
 
         # The profile tab: the approved status and its caption.
         app.press("page tab", "Profil")
@@ -55,6 +51,10 @@ def test():
         app.wait_text("Karimov Dilshod Bahodirovich")
         reveal(app, "push button", "O'zgartirish taklif qilish").press()
         app.wait_text("O'zgartirish taklifi")
+        # The screen gives its first field the focus once it has slid in;
+        # typed before that, on a busy machine, the keys went there.
+        education = app.find("combo box", "Ma'lumoti")
+        app.wait_until(education.focused, "the first field focused")
         phone = app.type_into("text", "Telefon", PHONE)
         # Keys travel through the display, the press through the bus.
         app.wait_until(lambda: phone.text() == PHONE, "the phone typed in")

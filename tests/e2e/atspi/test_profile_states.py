@@ -34,11 +34,7 @@ ACCOUNTS = {account["login"]: account for account in [
 
 def check(account):
     with App() as app:
-        app.wait_route("/login", 30)
-        app.type_into("text", "Login yoki email", account["login"])
-        app.type_into("password text", "Parol", "demo-2026")
-        app.press("push button", "Kirish")
-        app.wait_route("/home", 20)
+        app.sign_in(account["login"])
 
         app.press("page tab", "Profil")
         app.wait_text(account["status"])

@@ -32,11 +32,7 @@ def absent(app, role, name):
 
 def test():
     with DemoServer() as server, App(server_origin=server.origin) as app:
-        app.wait_route("/login", 30)
-        app.type_into("text", "Login yoki email", "demo")
-        app.type_into("password text", "Parol", "demo-2026")
-        app.press("push button", "Kirish")
-        app.wait_route("/home", 20)
+        app.sign_in()
         app.press("page tab", "Profil")
         app.press("push button", "Natijalarim")
         app.wait_route("/results")

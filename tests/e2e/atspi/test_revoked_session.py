@@ -9,14 +9,6 @@ from zelvaro_atspi import App, DemoServer, HarnessError, expect_no_route, run, s
 MESSAGE = "Sessiya yaroqsiz yoki tugagan. Qaytadan kiring."
 
 
-def sign_in(app):
-    app.wait_route("/login", 30)
-    app.type_into("text", "Login yoki email", "demo")
-    app.type_into("password text", "Parol", "demo-2026")
-    app.press("push button", "Kirish")
-    app.wait_route("/home", 20)
-
-
 def revoke_from_another_device(app):
     token = server_call(app, "POST", "/api/v1/auth/login",
                         body={"login": "demo", "password": "demo-2026",
@@ -31,7 +23,7 @@ def revoke_from_another_device(app):
 def test():
     with DemoServer() as server:
         with App(server_origin=server.origin) as app:
-            sign_in(app)
+            app.sign_in()
             app.find("push button", "Bildirishnomalar", 20)
             revoke_from_another_device(app)
 

@@ -26,11 +26,7 @@ def inside(node, ancestor):
 
 def test():
     with App() as app:
-        app.wait_route("/login", 30)
-        app.type_into("text", "Login yoki email", "demo")
-        app.type_into("password text", "Parol", "demo-2026")
-        app.press("push button", "Kirish")
-        app.wait_route("/home", 20)
+        app.sign_in()
 
         # Settings: one theme checked, and the check follows the choice.
         app.press("page tab", "Profil")

@@ -287,10 +287,11 @@ class App:
             raise HarnessError(f"route {route} did not open; host said:\n" +
                                "\n".join(self._host_err.lines()[-20:]))
 
-    def sign_in_as_demo(self):
-        """From the login screen to home, as the demo user, by real keys."""
+    def sign_in(self, login="demo"):
+        """From the login screen to home, by real keys, as one of the demo
+        server's users (all share its password)."""
         self.wait_route("/login", 30)
-        self.type_into("text", "Login yoki email", "demo")
+        self.type_into("text", "Login yoki email", login)
         self.type_into("password text", "Parol", "demo-2026")
         self.press("push button", "Kirish")
         self.wait_route("/home", 20)
