@@ -81,7 +81,7 @@
         <translation>AI assistant</translation>
     </message>
     <message>
-        <location line="+118"/>
+        <location line="+123"/>
         <source>Savolingizni yozing…</source>
         <translation>Type your question…</translation>
     </message>
@@ -798,7 +798,7 @@
         <translation>Activity, last 7 days</translation>
     </message>
     <message>
-        <location line="+235"/>
+        <location line="+238"/>
         <source>Assalomu alaykum,</source>
         <extracomment>greeting; the user&apos;s name follows on the next line</extracomment>
         <translation>Hello,</translation>
@@ -1436,14 +1436,9 @@
         <translation>CV — edit profile</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+26"/>
         <source>O&apos;zgarishlar saqlanmadi. Qayta yuklaysizmi?</source>
         <translation>Your changes are not saved. Reload anyway?</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>O&apos;zgarishlar saqlanmadi. Chiqasizmi?</source>
-        <translation>Your changes are not saved. Leave anyway?</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1454,12 +1449,6 @@
         <location line="+9"/>
         <source>Qayta yuklash</source>
         <translation>Reload</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Chiqish</source>
-        <comment>leave the screen without saving</comment>
-        <translation>Leave</translation>
     </message>
 </context>
 <context>
@@ -1823,7 +1812,7 @@
 <context>
     <name>RecordProposePage</name>
     <message>
-        <location filename="../src/features/record/RecordProposePage.qml" line="+101"/>
+        <location filename="../src/features/record/RecordProposePage.qml" line="+96"/>
         <source>O&apos;zgartirish taklifi</source>
         <translation>Change proposal</translation>
     </message>
@@ -1843,22 +1832,6 @@
         <location line="+53"/>
         <source>Taklif yuborish</source>
         <translation>Send proposal</translation>
-    </message>
-    <message>
-        <location line="+18"/>
-        <source>O&apos;zgarishlar saqlanmadi. Chiqasizmi?</source>
-        <translation>Your changes are not saved. Leave anyway?</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Qolish</source>
-        <translation>Stay</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Chiqish</source>
-        <comment>leave the screen without saving</comment>
-        <translation>Leave</translation>
     </message>
 </context>
 <context>

@@ -81,7 +81,7 @@
         <translation>AI-ассистент</translation>
     </message>
     <message>
-        <location line="+118"/>
+        <location line="+123"/>
         <source>Savolingizni yozing…</source>
         <translation>Напишите ваш вопрос…</translation>
     </message>
@@ -799,7 +799,7 @@
         <translation>Активность за 7 дней</translation>
     </message>
     <message>
-        <location line="+235"/>
+        <location line="+238"/>
         <source>Assalomu alaykum,</source>
         <extracomment>greeting; the user&apos;s name follows on the next line</extracomment>
         <translation>Здравствуйте,</translation>
@@ -1438,14 +1438,9 @@
         <translation>CV — редактирование профиля</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+26"/>
         <source>O&apos;zgarishlar saqlanmadi. Qayta yuklaysizmi?</source>
         <translation>Изменения не сохранены. Загрузить заново?</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>O&apos;zgarishlar saqlanmadi. Chiqasizmi?</source>
-        <translation>Изменения не сохранены. Выйти?</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1456,12 +1451,6 @@
         <location line="+9"/>
         <source>Qayta yuklash</source>
         <translation>Загрузить заново</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Chiqish</source>
-        <comment>leave the screen without saving</comment>
-        <translation>Выйти</translation>
     </message>
 </context>
 <context>
@@ -1825,7 +1814,7 @@
 <context>
     <name>RecordProposePage</name>
     <message>
-        <location filename="../src/features/record/RecordProposePage.qml" line="+101"/>
+        <location filename="../src/features/record/RecordProposePage.qml" line="+96"/>
         <source>O&apos;zgartirish taklifi</source>
         <translation>Предложение изменений</translation>
     </message>
@@ -1845,22 +1834,6 @@
         <location line="+53"/>
         <source>Taklif yuborish</source>
         <translation>Отправить предложение</translation>
-    </message>
-    <message>
-        <location line="+18"/>
-        <source>O&apos;zgarishlar saqlanmadi. Chiqasizmi?</source>
-        <translation>Изменения не сохранены. Выйти?</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Qolish</source>
-        <translation>Остаться</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Chiqish</source>
-        <comment>leave the screen without saving</comment>
-        <translation>Выйти</translation>
     </message>
 </context>
 <context>

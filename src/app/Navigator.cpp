@@ -2,6 +2,7 @@
 
 #include "app/RouteTable.h"
 #include "app/TreeWalk.h"
+#include "app/UnsavedWork.h"
 #include "core/utils/FreedMemory.h"
 #include "core/widgets/KeyboardScroll.h"
 
@@ -200,8 +201,19 @@ bool Navigator::back()
             Q_EMIT attached->backRefused();
         return false;
     }
-    call("pop", {});
-    return true;
+    QQuickItem *top = currentScreen();
+    UnsavedWork &work = UnsavedWork::instance();
+    if (!work.anyWithin(top)) {
+        call("pop", {});
+        return true;
+    }
+    // Typed work asks first; the screen closes once it was saved or let go,
+    // unless something else closed it meanwhile.
+    work.leaveScreen(top, [self = QPointer<Navigator>(this), screen = QPointer<QQuickItem>(top)] {
+        if (self && screen && self->currentScreen() == screen && self->depth() > 1)
+            self->call("pop", {});
+    });
+    return false;
 }
 
 void Navigator::itemChange(ItemChange change, const ItemChangeData &value)

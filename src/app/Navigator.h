@@ -18,8 +18,10 @@ class NavigatorAttached;
 // refused: nothing opens and the call returns false.
 //
 // The user's back action (a top bar's back arrow, Alt+Left, the mouse's back
-// button) closes the screen on top unless it declares that it refuses going
-// back; it is then told, so it can ask first and pop() itself:
+// button) closes the screen on top. Typed work on it (UnsavedEdits) is asked
+// about first, as closing the window does. A screen that declares that it
+// refuses going back is told instead, so it can ask its own question and
+// pop() itself:
 //
 //     Navigator.refusesBack: state.forced
 //     Navigator.onBackRefused: leaveDialog.open()
@@ -58,7 +60,8 @@ public:
     Q_INVOKABLE QQuickItem *replaceTop(const QVariant &screen, const QVariantMap &properties = {});
     Q_INVOKABLE void pop();
     // The user's back action: closes the screen on top unless it is the last
-    // one or refuses going back. True when a screen was closed.
+    // one or refuses going back. True when a screen was closed at once (not
+    // when its typed work is asked about first).
     Q_INVOKABLE bool back();
     // Whether the screen on top accepts the back action.
     bool canGoBack() const;

@@ -1,9 +1,24 @@
 #include "app/UnsavedWork.h"
 
+#include "app/TreeWalk.h"
+
 #include <QQmlEngine>
 
 #include <algorithm>
 #include <utility>
+
+namespace {
+
+bool isWithin(const QObject *object, const QObject *scope)
+{
+    for (const QObject *o = object; o; o = TreeWalk::up(o)) {
+        if (o == scope)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 UnsavedWork &UnsavedWork::instance()
 {
@@ -22,14 +37,37 @@ bool UnsavedWork::any() const
     return m_any;
 }
 
+bool UnsavedWork::anyWithin(const QObject *screen) const
+{
+    return std::any_of(m_edits.cbegin(), m_edits.cend(), [screen](const UnsavedEdits *edits) {
+        return edits->isActive() && isWithin(edits, screen);
+    });
+}
+
 void UnsavedWork::leave(const QJSValue &then)
+{
+    start(nullptr, [then]() mutable {
+        if (then.isCallable())
+            then.call();
+    });
+}
+
+void UnsavedWork::leaveScreen(const QObject *screen, std::function<void()> then)
+{
+    if (screen)
+        start(screen, std::move(then));
+}
+
+void UnsavedWork::start(const QObject *scope, std::function<void()> then)
 {
     // Asked again while asking (the window's close pressed twice): the
     // question already on screen answers both.
     if (m_leaving)
         return;
     m_letGo.clear();
-    m_then = then;
+    m_scoped = scope != nullptr;
+    m_scope = scope;
+    m_then = std::move(then);
     m_leaving = true;
     askNext();
 }
@@ -109,7 +147,7 @@ void UnsavedWork::saveEnded(UnsavedEdits *edits)
 UnsavedEdits *UnsavedWork::newestActive() const
 {
     for (auto it = m_edits.crbegin(); it != m_edits.crend(); ++it) {
-        if ((*it)->isActive() && !m_letGo.contains(*it))
+        if ((*it)->isActive() && !m_letGo.contains(*it) && (!m_scoped || isWithin(*it, m_scope)))
             return *it;
     }
     return nullptr;
@@ -143,10 +181,12 @@ void UnsavedWork::finish(bool proceed)
     m_leaving = false;
     m_saveAsked = false;
     m_letGo.clear();
+    m_scoped = false;
+    m_scope = nullptr;
     setAsking(nullptr);
-    QJSValue then = std::exchange(m_then, QJSValue());
-    if (proceed && then.isCallable())
-        then.call();
+    std::function<void()> then = std::exchange(m_then, nullptr);
+    if (proceed && then)
+        then();
 }
 
 UnsavedEdits::UnsavedEdits(QObject *parent) : QObject(parent)

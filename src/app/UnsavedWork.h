@@ -7,6 +7,8 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
+
 class QJSEngine;
 class QQmlEngine;
 class UnsavedEdits;
@@ -20,7 +22,8 @@ class UnsavedEdits;
 // With nothing unsaved the callback runs at once. Otherwise the newest
 // screen with edits is asked (the root's dialog, or the screen's own), one
 // after another; the callback runs once every one was saved or let go, and
-// never when the user stays.
+// never when the user stays. Leaving one screen (the back action) asks only
+// about the edits inside it, the same way.
 class UnsavedWork : public QObject
 {
     Q_OBJECT
@@ -35,6 +38,9 @@ public:
     UnsavedEdits *asking() const { return m_asking; }
 
     Q_INVOKABLE void leave(const QJSValue &then);
+    void leaveScreen(const QObject *screen, std::function<void()> then);
+    // Whether an edit inside screen (in its item or object tree) is active.
+    bool anyWithin(const QObject *screen) const;
     // The answers of the root's dialog.
     Q_INVOKABLE void save();
     Q_INVOKABLE void discard();
@@ -54,6 +60,7 @@ Q_SIGNALS:
 
 private:
     using QObject::QObject;
+    void start(const QObject *scope, std::function<void()> then);
     UnsavedEdits *newestActive() const;
     void askNext();
     void setAsking(UnsavedEdits *edits);
@@ -62,7 +69,11 @@ private:
     QList<UnsavedEdits *> m_edits;
     QList<QPointer<UnsavedEdits>> m_letGo;
     QPointer<UnsavedEdits> m_asking;
-    QJSValue m_then;
+    // While leaving one screen: only its edits are asked about (none once
+    // it is gone).
+    bool m_scoped = false;
+    QPointer<const QObject> m_scope;
+    std::function<void()> m_then;
     bool m_leaving = false;
     bool m_saveAsked = false;
     bool m_any = false;

@@ -149,6 +149,51 @@ private slots:
         QVERIFY(!work().any());
     }
 
+    // The back action leaves one screen: only the edits inside it (in its
+    // tree) are asked about, and edits elsewhere stay unasked.
+    void leavingAScreenAsksOnlyAboutItsEdits()
+    {
+        QObject below;
+        QObject screen;
+        QObject part(&screen);
+        auto underneath = edits();
+        underneath->setParent(&below);
+        auto typed = edits();
+        typed->setParent(&part);
+        QVERIFY(work().anyWithin(&screen));
+        QSignalSpy asked(&work(), &UnsavedWork::askRequested);
+        int left = 0;
+        work().leaveScreen(&screen, [&left] { ++left; });
+        QCOMPARE(work().asking(), typed.get());
+        work().discard();
+        QCOMPARE(left, 1);
+        QCOMPARE(asked.count(), 1);
+
+        typed->setActive(false);
+        QVERIFY(!work().anyWithin(&screen));
+        QVERIFY(work().any());
+    }
+
+    // Closed by something else while asked about: nothing outside it is
+    // asked instead.
+    void aScreenGoneWhileAskedAsksNothingElse()
+    {
+        QObject below;
+        auto underneath = edits();
+        underneath->setParent(&below);
+        auto screen = std::make_unique<QObject>();
+        auto *typed = new UnsavedEdits(screen.get());
+        typed->setActive(true);
+        QSignalSpy asked(&work(), &UnsavedWork::askRequested);
+        int left = 0;
+        work().leaveScreen(screen.get(), [&left] { ++left; });
+        QCOMPARE(work().asking(), typed);
+        screen.reset();
+        QCOMPARE(asked.count(), 1);
+        QCOMPARE(work().asking(), nullptr);
+        QCOMPARE(left, 1);
+    }
+
     void askingTwiceAnswersOnce()
     {
         auto cv = edits();

@@ -166,6 +166,12 @@ class ProfileEditScreensTest : public ScreenTest
 
     QString textOf(QQuickItem *target) const { return target ? target->property("text").toString() : QString(); }
 
+    // The window's question, in the root (not the screen).
+    QObject *unsavedQuestion() const
+    {
+        return ScreenSearch::findObject(window()->contentItem(), u"unsavedWorkDialog"_qs);
+    }
+
 private slots:
     void tabsAreClickableAndFollowCtrlTab()
     {
@@ -384,6 +390,8 @@ private slots:
         QTRY_VERIFY(flick->property("contentY").toReal() > 0);
     }
 
+    // Back with changes asks what closing the window asks: Cancel keeps the
+    // editor and the text, Don't save leaves without saving.
     void leavingWithChangesAsksFirst()
     {
         show(sample(), true);
@@ -398,11 +406,11 @@ private slots:
         item("positionField")->setProperty("text", u"Direktor"_qs);
         QVERIFY(form()->dirty());
         key(Qt::Key_Left, Qt::AltModifier);
-        QObject *dialog = top()->findChild<QObject *>(u"leaveDialog"_qs);
+        QObject *dialog = unsavedQuestion();
         QTRY_VERIFY(dialog->property("opened").toBool());
-        QCOMPARE(dialog->property("text").toString(), u"O'zgarishlar saqlanmadi. Chiqasizmi?"_qs);
-        QQuickItem *stay = inPopup(dialog, "stayButton");
-        QCOMPARE(textOf(stay), u"Qolish"_qs);
+        QCOMPARE(dialog->property("text").toString(), u"Kiritgan o'zgarishlaringiz saqlanmagan. Saqlaysizmi?"_qs);
+        QQuickItem *stay = inPopup(dialog, "unsavedStayButton");
+        QCOMPARE(textOf(stay), u"Bekor qilish"_qs);
         click(stay);
         QTRY_VERIFY(!dialog->property("visible").toBool());
         QCOMPARE(nav()->depth(), 2);
@@ -410,11 +418,36 @@ private slots:
 
         click(item("backButton"));
         QTRY_VERIFY(dialog->property("opened").toBool());
-        QQuickItem *leave = inPopup(dialog, "leaveButton");
-        QCOMPARE(textOf(leave), u"Chiqish"_qs);
+        QQuickItem *leave = inPopup(dialog, "unsavedDiscardButton");
+        QCOMPARE(textOf(leave), u"Saqlamaslik"_qs);
         click(leave);
         QTRY_COMPARE(nav()->depth(), 1);
         QCOMPARE(host().repository().count(u"saveProfile"_qs), 0);
+    }
+
+    // Save in the back question stores a draft and closes the editor, and
+    // only the editor: its own close after the save must not close the
+    // screen below as well.
+    void savingFromTheBackQuestionClosesOnlyTheEditor()
+    {
+        show(sample(), true);
+        QQuickItem *first = top();
+        QVERIFY(nav()->open(u"/profile-edit"_qs));
+        QTRY_VERIFY(form() != nullptr);
+        QTRY_VERIFY(!nav()->stack()->property("busy").toBool());
+        host().repository().answer(u"saveProfile"_qs, CvProfile{}, 100ms);
+        item("positionField")->setProperty("text", u"Direktor"_qs);
+        key(Qt::Key_Left, Qt::AltModifier);
+        QObject *dialog = unsavedQuestion();
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        click(inPopup(dialog, "unsavedSaveButton"));
+        QTRY_COMPARE(host().repository().count(u"saveProfile"_qs), 1);
+        QTRY_COMPARE(nav()->depth(), 2);
+        QTRY_VERIFY(!nav()->stack()->property("busy").toBool());
+        QTest::qWait(200);
+        QCOMPARE(nav()->depth(), 2);
+        QCOMPARE(top(), first);
+        QCOMPARE(Messages::instance().text(), u"Saqlandi (qoralama)"_qs);
     }
 
     void savedDraftClosesTheEditor()
@@ -572,8 +605,7 @@ private slots:
                  u"Saqlandi (qoralama). Saqlash paytidagi o'zgarishlar hali saqlanmadi"_qs);
         // Still unsaved: leaving asks.
         click(item("backButton"));
-        QObject *dialog = top()->findChild<QObject *>(u"leaveDialog"_qs);
-        QTRY_VERIFY(dialog->property("opened").toBool());
+        QTRY_VERIFY(unsavedQuestion()->property("opened").toBool());
     }
 
     // Typed while the AI rewrite ran: the user's text stays.

@@ -56,6 +56,8 @@ class RecordScreensTest : public ScreenTest
         show(u"RecordPage"_qs);
         QTRY_VERIFY(byName<QObject>("recordView")->property("done").toBool());
     }
+    // The window's question about typed work, in the root.
+    QObject *question() const { return byName<QObject>("unsavedWorkDialog", window()->contentItem()); }
     bool shown(const char *name) const
     {
         QQuickItem *item = byName(name);
@@ -171,9 +173,9 @@ private slots:
         QTRY_VERIFY(settled(2));
         byName("field_phone", top())->setProperty("text", u"123"_qs);
         key(Qt::Key_Left, Qt::AltModifier);
-        QObject *dialog = byName<QObject>("leaveDialog");
+        QObject *dialog = question();
         QTRY_VERIFY(dialog->property("opened").toBool());
-        click(byName("leaveButton", dialog));
+        click(byName("unsavedDiscardButton", dialog));
         QTRY_VERIFY(settled(1));
         QCOMPARE(fake().count(u"record"_qs), 1);
         QCOMPARE(fake().count(u"proposeRecordChange"_qs), 0);
@@ -210,15 +212,15 @@ private slots:
         shoot(shot, dark);
     }
 
-    // Back with something typed asks as the profile editor does; staying
+    // Back with something typed asks what closing the window asks; staying
     // keeps the text, leaving drops it; an untouched form leaves at once.
     void leavingTheProposalAsksFirst_data()
     {
         QTest::addColumn<QString>("answer"); // how the question is answered
         QTest::addColumn<bool>("dark");
-        QTest::newRow("stay") << u"stayButton"_qs << false;
+        QTest::newRow("stay") << u"unsavedStayButton"_qs << false;
         QTest::newRow("escape") << u"escape"_qs << true;
-        QTest::newRow("leave") << u"leaveButton"_qs << false;
+        QTest::newRow("leave") << u"unsavedDiscardButton"_qs << false;
     }
     void leavingTheProposalAsksFirst()
     {
@@ -231,11 +233,12 @@ private slots:
         QQuickItem *form = top();
         byName("field_graduated", form)->setProperty("text", u"TDTU, 2012"_qs);
         click(byName("backButton", form));
-        QObject *dialog = byName<QObject>("leaveDialog", form);
+        QObject *dialog = question();
         QTRY_VERIFY(dialog->property("opened").toBool());
-        QCOMPARE(dialog->property("text").toString(), u"O'zgarishlar saqlanmadi. Chiqasizmi?"_qs);
-        QCOMPARE(byName("stayButton", dialog)->property("text").toString(), u"Qolish"_qs);
-        QCOMPARE(byName("leaveButton", dialog)->property("text").toString(), u"Chiqish"_qs);
+        QCOMPARE(dialog->property("text").toString(),
+                 u"Kiritgan ma'lumotlaringiz saqlanmagan. Chiqsangiz, ular yo'qoladi."_qs);
+        QCOMPARE(byName("unsavedStayButton", dialog)->property("text").toString(), u"Qolish"_qs);
+        QCOMPARE(byName("unsavedDiscardButton", dialog)->property("text").toString(), u"Chiqish"_qs);
         QTest::qWait(300);
         shoot(u"record-propose-leave"_qs, dark);
         if (answer == u"escape")
@@ -243,7 +246,7 @@ private slots:
         else
             click(byName(answer.toLatin1().constData(), dialog));
         QTRY_VERIFY(!dialog->property("visible").toBool());
-        if (answer == u"leaveButton") {
+        if (answer == u"unsavedDiscardButton") {
             QTRY_VERIFY(settled(1));
             QCOMPARE(fake().count(u"proposeRecordChange"_qs), 0);
         } else {

@@ -218,6 +218,11 @@ FocusScope {
         }
     }
 
+    // A question typed and not sent.
+    UnsavedEdits {
+        active: pageState.draft.trim() !== ""
+    }
+
     SupportChatComposer {
         id: composer
         objectName: "composer"

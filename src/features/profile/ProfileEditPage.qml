@@ -4,36 +4,36 @@ import QtQuick.Layouts
 import QtQuick.Templates as T
 import Zelvaro
 
-// The CV-style profile editor. Leaving it (or reloading it) with unsaved
-// changes asks first.
+// The CV-style profile editor. Leaving it with unsaved changes asks first
+// (UnsavedWork, as closing the window does); so does reloading it.
 FocusScope {
     id: page
     objectName: "profileEditPage"
 
-    // Set once the user agreed to leave, or after a save.
+    // Set once a save or a submit closes the editor.
     property bool leaving: false
     readonly property var formItem: view.contentItem
     readonly property bool dirty: formItem !== null && formItem.dirty === true
 
-    Navigator.refusesBack: dirty && !leaving
-    Navigator.onBackRefused: confirm.ask(false)
-
     // The frame does not hand the focus to a new screen.
     T.StackView.onActivated: if (formItem) formItem.focusFirst()
 
+    // A save asked for by the back question has already closed the editor.
     function close() {
+        if (T.StackView.view !== null && T.StackView.view.currentItem !== page)
+            return
         page.leaving = true
         Navigator.pop()
     }
     function reload() {
         if (page.dirty)
-            confirm.ask(true)
+            confirm.open()
         else
             pageState.reload()
     }
 
-    // Closing the window or the session with unsaved changes offers to
-    // save them (as a draft, not sent for approval).
+    // Going back, closing the window or the session with unsaved changes
+    // offers to save them (as a draft, not sent for approval).
     UnsavedEdits {
         active: page.dirty && !page.leaving
         canSave: true
@@ -79,18 +79,9 @@ FocusScope {
 
     AppDialog {
         id: confirm
-        objectName: "leaveDialog"
+        objectName: "reloadDialog"
 
-        // Asked before a reload rather than before leaving.
-        property bool forReload: false
-
-        function ask(reload) {
-            forReload = reload
-            open()
-        }
-
-        text: forReload ? qsTr("O'zgarishlar saqlanmadi. Qayta yuklaysizmi?")
-                        : qsTr("O'zgarishlar saqlanmadi. Chiqasizmi?")
+        text: qsTr("O'zgarishlar saqlanmadi. Qayta yuklaysizmi?")
         onOpened: stayButton.forceActiveFocus()
 
         actions: [
@@ -104,20 +95,17 @@ FocusScope {
                 Keys.onEnterPressed: stayButton.clicked()
             },
             TextButton {
-                id: leaveButton
-                objectName: "leaveButton"
-                text: confirm.forReload ? qsTr("Qayta yuklash") : qsTr("Chiqish", "leave the screen without saving")
+                id: reloadButton
+                objectName: "reloadButton"
+                text: qsTr("Qayta yuklash")
                 color: AppTheme.danger
                 Accessible.name: text
                 onClicked: {
                     confirm.close()
-                    if (confirm.forReload)
-                        pageState.reload()
-                    else
-                        page.close()
+                    pageState.reload()
                 }
-                Keys.onReturnPressed: leaveButton.clicked()
-                Keys.onEnterPressed: leaveButton.clicked()
+                Keys.onReturnPressed: reloadButton.clicked()
+                Keys.onEnterPressed: reloadButton.clicked()
             }
         ]
     }

@@ -7,24 +7,19 @@ import Zelvaro
 
 // Proposes new values for the fields of the personnel record that the
 // server lists as editable. Closes after a sent proposal; the record page
-// then reloads. Leaving with something typed asks first.
+// then reloads. Leaving with something typed asks first (UnsavedWork).
 Item {
     id: page
     objectName: "recordProposePage"
 
     property var editableFields: []
-    // Set once the user agreed to leave.
-    property bool leaving: false
 
     // Emitted once a proposal was sent, just before the screen closes.
     signal proposalSent()
 
-    Navigator.refusesBack: pageState.dirty && !leaving
-    Navigator.onBackRefused: confirm.open()
-
-    // A proposal is sent, never saved aside: closing only asks.
+    // A proposal is sent, never saved aside: leaving only asks.
     UnsavedEdits {
-        active: pageState.dirty && !page.leaving
+        active: pageState.dirty
     }
 
     RecordProposePageState {
@@ -255,36 +250,5 @@ Item {
                 color: sendButton.busy ? AppTheme.onFilledButton : sendButton.foreground
             }
         }
-    }
-
-    AppDialog {
-        id: confirm
-        objectName: "leaveDialog"
-        text: qsTr("O'zgarishlar saqlanmadi. Chiqasizmi?")
-        onOpened: stayButton.forceActiveFocus()
-
-        actions: [
-            TextButton {
-                id: stayButton
-                objectName: "stayButton"
-                text: qsTr("Qolish")
-                onClicked: confirm.close()
-                Keys.onReturnPressed: stayButton.clicked()
-                Keys.onEnterPressed: stayButton.clicked()
-            },
-            TextButton {
-                id: leaveButton
-                objectName: "leaveButton"
-                text: qsTr("Chiqish", "leave the screen without saving")
-                color: AppTheme.danger
-                onClicked: {
-                    confirm.close()
-                    page.leaving = true
-                    Navigator.pop()
-                }
-                Keys.onReturnPressed: leaveButton.clicked()
-                Keys.onEnterPressed: leaveButton.clicked()
-            }
-        ]
     }
 }

@@ -2,12 +2,13 @@
 without edits it closes at once; with CV edits it asks Save / Don't save /
 Cancel, Cancel keeps the window and the text, Save stores the draft on the
 server before closing; a running test asks with its own exit question; a
-session the server ends says the edits were not saved."""
+session the server ends says the edits were not saved. Going back with real
+keys (Alt+Left) over the support chat's unsent message asks Stay / Leave."""
 
 import time
 
 from x11_window import request_close, still_running, wait_exit, window_of
-from zelvaro_atspi import App, DemoServer, HarnessError, run, server_call
+from zelvaro_atspi import App, DemoServer, HarnessError, expect_no_route, run, server_call
 
 EDIT = "CV — profilni tahrirlash"
 QUESTION = "Saqlanmagan o'zgarishlar"
@@ -145,6 +146,29 @@ def ended_session_says_the_edits_were_lost(server):
             raise HarnessError(f"the host ended with {code}")
 
 
+def back_over_a_support_draft_asks(server):
+    draft = "Yuborilmagan xabar"
+    with App(server_origin=server.origin) as app:
+        sign_in(app)
+        app.press("page tab", "Profil", 10)
+        app.press("push button", "Qo'llab-quvvatlash", 20)
+        app.wait_route("/support", 20)
+        field = app.find("text", "Xabar yozing…", 20)
+        app.type_into("text", "Xabar yozing…", draft)
+        app.wait_until(lambda: field.text() == draft, "the draft in its field")
+
+        app.key_combo("Alt", "Left")
+        answer(app, QUESTION, "Qolish")
+        app.wait_gone("dialog", QUESTION)
+        expect_no_route(app)
+        if field.text() != draft:
+            raise HarnessError(f"the draft was lost: {field.text()!r}")
+
+        app.key_combo("Alt", "Left")
+        answer(app, QUESTION, "Chiqish")
+        app.wait_route("/home", 10)
+
+
 def test():
     with DemoServer() as server:
         closes_at_once_without_edits(server)
@@ -152,6 +176,7 @@ def test():
         discard_closes(server)
         running_test_asks_its_own_question(server)
         ended_session_says_the_edits_were_lost(server)
+        back_over_a_support_draft_asks(server)
 
 
 run(test)
