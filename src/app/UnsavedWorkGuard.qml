@@ -52,7 +52,8 @@ Item {
         text: dialog.canSave ? qsTr("Kiritgan o'zgarishlaringiz saqlanmagan. Saqlaysizmi?")
                              : qsTr("Kiritgan ma'lumotlaringiz saqlanmagan. Chiqsangiz, ular yo'qoladi.")
         onAboutToShow: answered = false
-        onOpened: stayButton.forceActiveFocus()
+        // As the keyboard's focus: the ring shows where Enter goes.
+        onOpened: stayButton.forceActiveFocus(Qt.TabFocusReason)
         // Escape, a click outside: stay.
         onClosed: if (!answered) UnsavedWork.stay()
 

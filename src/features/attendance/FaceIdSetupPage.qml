@@ -224,6 +224,6 @@ FocusScope {
                 Keys.onEnterPressed: understoodButton.clicked()
             }
         ]
-        onOpened: understoodButton.forceActiveFocus()
+        onOpened: understoodButton.forceActiveFocus(Qt.TabFocusReason)
     }
 }

@@ -620,7 +620,7 @@ FocusScope {
                 runningTest.refused();
             page.closeWindowOnExit = false;
         }
-        onOpened: stayButton.forceActiveFocus()
+        onOpened: stayButton.forceActiveFocus(Qt.TabFocusReason)
 
         actions: [
             TextButton {

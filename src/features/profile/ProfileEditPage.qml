@@ -82,7 +82,7 @@ FocusScope {
         objectName: "reloadDialog"
 
         text: qsTr("O'zgarishlar saqlanmadi. Qayta yuklaysizmi?")
-        onOpened: stayButton.forceActiveFocus()
+        onOpened: stayButton.forceActiveFocus(Qt.TabFocusReason)
 
         actions: [
             TextButton {

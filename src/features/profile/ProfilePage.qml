@@ -394,7 +394,7 @@ Item {
         titleShown: false
         width: Math.min(parent ? parent.width - 48 : 400, 400)
 
-        onOpened: confirmButton.forceActiveFocus()
+        onOpened: confirmButton.forceActiveFocus(Qt.TabFocusReason)
         onAccepted: pageState.signOut()
 
         AppIcon {

@@ -43,7 +43,7 @@ T.Popup {
         NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 120 }
     }
 
-    onOpened: closeButton.forceActiveFocus()
+    onOpened: closeButton.forceActiveFocus(Qt.TabFocusReason)
 
     component Heading: RowLayout {
         id: heading

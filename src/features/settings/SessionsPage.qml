@@ -182,7 +182,7 @@ Item {
         }
 
         title: qsTr("Qurilmadan chiqarish")
-        onOpened: revokeNo.forceActiveFocus()
+        onOpened: revokeNo.forceActiveFocus(Qt.TabFocusReason)
         onAccepted: pageState.revoke(sessionId)
 
         actions: [

@@ -404,7 +404,7 @@ Item {
         title: qsTr("Akkauntni o'chirish")
         text: qsTr("Bu amal qaytarib bo'lmaydi. Barcha ma'lumotlaringiz o'chiriladi. Davom etasizmi?")
 
-        onOpened: deleteCancel.forceActiveFocus()
+        onOpened: deleteCancel.forceActiveFocus(Qt.TabFocusReason)
         onAccepted: pageState.deleteAccount()
 
         actions: [
