@@ -81,7 +81,7 @@
         <translation>AI assistant</translation>
     </message>
     <message>
-        <location line="+118"/>
+        <location line="+121"/>
         <source>Savolingizni yozing…</source>
         <translation>Type your question…</translation>
     </message>
@@ -109,7 +109,7 @@
         <translation>How can I improve my result?</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+13"/>
         <source>yozmoqda…</source>
         <translation>typing…</translation>
     </message>
@@ -431,7 +431,7 @@
         <translation>Certificates</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+40"/>
         <source>Sertifikatlar yo&apos;q</source>
         <translation>No certificates</translation>
     </message>
@@ -441,7 +441,7 @@
         <translation>You get one when you pass a test.</translation>
     </message>
     <message>
-        <location line="-27"/>
+        <location line="-28"/>
         <source>Sertifikatni tanlang</source>
         <translation>Choose a certificate</translation>
     </message>
@@ -798,7 +798,7 @@
         <translation>Activity, last 7 days</translation>
     </message>
     <message>
-        <location line="+235"/>
+        <location line="+238"/>
         <source>Assalomu alaykum,</source>
         <extracomment>greeting; the user&apos;s name follows on the next line</extracomment>
         <translation>Hello,</translation>
@@ -1674,12 +1674,13 @@
 <context>
     <name>ProfilePageState</name>
     <message>
-        <location filename="../src/features/profile/ProfilePageState.cpp" line="+24"/>
-        <source>Zelvaro · versiya 1.0.0</source>
-        <translation>Zelvaro · version 1.0.0</translation>
+        <location filename="../src/features/profile/ProfilePageState.cpp" line="+26"/>
+        <source>Zelvaro · versiya %1</source>
+        <extracomment>%1 is the program&apos;s version, e.g. 1.0.0</extracomment>
+        <translation>Zelvaro · version %1</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Profil: %1</source>
         <translation>Profile: %1</translation>
     </message>
@@ -2154,7 +2155,7 @@
         <translation>Results</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+41"/>
         <source>Natijalar yo&apos;q</source>
         <translation>No results</translation>
     </message>
@@ -2164,7 +2165,7 @@
         <translation>Results appear after you take a test.</translation>
     </message>
     <message>
-        <location line="-27"/>
+        <location line="-28"/>
         <source>Natijani tanlang</source>
         <translation>Choose a result</translation>
     </message>
@@ -2309,7 +2310,7 @@
 <context>
     <name>SettingsPageState</name>
     <message>
-        <location filename="../src/features/settings/SettingsPageState.cpp" line="+85"/>
+        <location filename="../src/features/settings/SettingsPageState.cpp" line="+86"/>
         <source>Bu qurilmada yoqish</source>
         <translation>Turn on for this device</translation>
     </message>
@@ -2319,12 +2320,13 @@
         <translation>Turned off by the server</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>Zelvaro · versiya 1.0.0</source>
-        <translation>Zelvaro · version 1.0.0</translation>
+        <location line="+12"/>
+        <source>Zelvaro · versiya %1</source>
+        <extracomment>%1 is the program&apos;s version, e.g. 1.0.0</extracomment>
+        <translation>Zelvaro · version %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Tizim bo&apos;yicha</source>
         <translation>System default</translation>
     </message>

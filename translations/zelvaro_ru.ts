@@ -81,7 +81,7 @@
         <translation>AI-ассистент</translation>
     </message>
     <message>
-        <location line="+118"/>
+        <location line="+121"/>
         <source>Savolingizni yozing…</source>
         <translation>Напишите ваш вопрос…</translation>
     </message>
@@ -109,7 +109,7 @@
         <translation>Как улучшить мой результат?</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+13"/>
         <source>yozmoqda…</source>
         <translation>печатает…</translation>
     </message>
@@ -431,7 +431,7 @@
         <translation>Сертификаты</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+40"/>
         <source>Sertifikatlar yo&apos;q</source>
         <translation>Сертификатов нет</translation>
     </message>
@@ -441,7 +441,7 @@
         <translation>Выдаются после успешной сдачи теста.</translation>
     </message>
     <message>
-        <location line="-27"/>
+        <location line="-28"/>
         <source>Sertifikatni tanlang</source>
         <translation>Выберите сертификат</translation>
     </message>
@@ -799,7 +799,7 @@
         <translation>Активность за 7 дней</translation>
     </message>
     <message>
-        <location line="+235"/>
+        <location line="+238"/>
         <source>Assalomu alaykum,</source>
         <extracomment>greeting; the user&apos;s name follows on the next line</extracomment>
         <translation>Здравствуйте,</translation>
@@ -1676,12 +1676,13 @@
 <context>
     <name>ProfilePageState</name>
     <message>
-        <location filename="../src/features/profile/ProfilePageState.cpp" line="+24"/>
-        <source>Zelvaro · versiya 1.0.0</source>
-        <translation>Zelvaro · версия 1.0.0</translation>
+        <location filename="../src/features/profile/ProfilePageState.cpp" line="+26"/>
+        <source>Zelvaro · versiya %1</source>
+        <extracomment>%1 is the program&apos;s version, e.g. 1.0.0</extracomment>
+        <translation>Zelvaro · версия %1</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Profil: %1</source>
         <translation>Профиль: %1</translation>
     </message>
@@ -2156,7 +2157,7 @@
         <translation>Результаты</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+41"/>
         <source>Natijalar yo&apos;q</source>
         <translation>Результатов нет</translation>
     </message>
@@ -2166,7 +2167,7 @@
         <translation>Результаты появятся после прохождения теста.</translation>
     </message>
     <message>
-        <location line="-27"/>
+        <location line="-28"/>
         <source>Natijani tanlang</source>
         <translation>Выберите результат</translation>
     </message>
@@ -2311,7 +2312,7 @@
 <context>
     <name>SettingsPageState</name>
     <message>
-        <location filename="../src/features/settings/SettingsPageState.cpp" line="+85"/>
+        <location filename="../src/features/settings/SettingsPageState.cpp" line="+86"/>
         <source>Bu qurilmada yoqish</source>
         <translation>Включить на этом устройстве</translation>
     </message>
@@ -2321,12 +2322,13 @@
         <translation>Отключено сервером</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>Zelvaro · versiya 1.0.0</source>
-        <translation>Zelvaro · версия 1.0.0</translation>
+        <location line="+12"/>
+        <source>Zelvaro · versiya %1</source>
+        <extracomment>%1 is the program&apos;s version, e.g. 1.0.0</extracomment>
+        <translation>Zelvaro · версия %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Tizim bo&apos;yicha</source>
         <translation>Как в системе</translation>
     </message>
