@@ -210,6 +210,8 @@ private slots:
             QTRY_COMPARE(focusedMessage(), u"Xabar %1"_qs.arg(i));
             QTest::qWait(50);
         }
+        key(Qt::Key_Tab);
+        QTRY_VERIFY(find(top(), u"composerField"_qs)->hasActiveFocus());
     }
 
     void bubblesKeepToThreeQuartersAndNotesAreCentred()

@@ -106,6 +106,8 @@ Item {
                 place: ServerText.Message
                 text: root.shownText
                 drawsFocusRing: false
+                // Tab goes on from here, not from the first Tab stop around it.
+                activeFocusOnTab: true
             }
         }
 
