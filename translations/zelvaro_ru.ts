@@ -70,18 +70,18 @@
 <context>
     <name>AiAssistantPage</name>
     <message>
-        <location filename="../src/features/ai/AiAssistantPage.qml" line="+59"/>
+        <location filename="../src/features/ai/AiAssistantPage.qml" line="+165"/>
         <source>yozmoqda…</source>
         <extracomment>the assistant is typing an answer</extracomment>
         <translation>печатает…</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="-90"/>
         <source>AI yordamchi</source>
         <translation>AI-ассистент</translation>
     </message>
     <message>
-        <location line="+121"/>
+        <location line="+152"/>
         <source>Savolingizni yozing…</source>
         <translation>Напишите ваш вопрос…</translation>
     </message>
@@ -2383,7 +2383,7 @@
         <translation>Повторить</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+100"/>
         <source>Xabar yozing…</source>
         <translation>Напишите сообщение…</translation>
     </message>
