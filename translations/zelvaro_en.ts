@@ -70,18 +70,18 @@
 <context>
     <name>AiAssistantPage</name>
     <message>
-        <location filename="../src/features/ai/AiAssistantPage.qml" line="+59"/>
+        <location filename="../src/features/ai/AiAssistantPage.qml" line="+165"/>
         <source>yozmoqda…</source>
         <extracomment>the assistant is typing an answer</extracomment>
         <translation>typing…</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="-90"/>
         <source>AI yordamchi</source>
         <translation>AI assistant</translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+157"/>
         <source>Savolingizni yozing…</source>
         <translation>Type your question…</translation>
     </message>
@@ -109,7 +109,7 @@
         <translation>How can I improve my result?</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+13"/>
         <source>yozmoqda…</source>
         <translation>typing…</translation>
     </message>
@@ -431,7 +431,7 @@
         <translation>Certificates</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+40"/>
         <source>Sertifikatlar yo&apos;q</source>
         <translation>No certificates</translation>
     </message>
@@ -441,7 +441,7 @@
         <translation>You get one when you pass a test.</translation>
     </message>
     <message>
-        <location line="-27"/>
+        <location line="-28"/>
         <source>Sertifikatni tanlang</source>
         <translation>Choose a certificate</translation>
     </message>
@@ -1663,12 +1663,7 @@
 <context>
     <name>ProfilePageState</name>
     <message>
-        <location filename="../src/features/profile/ProfilePageState.cpp" line="+24"/>
-        <source>Zelvaro · versiya 1.0.0</source>
-        <translation>Zelvaro · version 1.0.0</translation>
-    </message>
-    <message>
-        <location line="+32"/>
+        <location filename="../src/features/profile/ProfilePageState.cpp" line="+59"/>
         <source>Profil: %1</source>
         <translation>Profile: %1</translation>
     </message>
@@ -1691,6 +1686,12 @@
         <location line="+1"/>
         <source>Yo&apos;q</source>
         <translation>No</translation>
+    </message>
+    <message>
+        <location line="-40"/>
+        <source>Zelvaro · versiya %1</source>
+        <extracomment>%1 is the program&apos;s version, e.g. 1.0.0</extracomment>
+        <translation>Zelvaro · version %1</translation>
     </message>
 </context>
 <context>
@@ -2127,7 +2128,7 @@
         <translation>Results</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+41"/>
         <source>Natijalar yo&apos;q</source>
         <translation>No results</translation>
     </message>
@@ -2137,7 +2138,7 @@
         <translation>Results appear after you take a test.</translation>
     </message>
     <message>
-        <location line="-27"/>
+        <location line="-28"/>
         <source>Natijani tanlang</source>
         <translation>Choose a result</translation>
     </message>
@@ -2282,7 +2283,7 @@
 <context>
     <name>SettingsPageState</name>
     <message>
-        <location filename="../src/features/settings/SettingsPageState.cpp" line="+85"/>
+        <location filename="../src/features/settings/SettingsPageState.cpp" line="+86"/>
         <source>Bu qurilmada yoqish</source>
         <translation>Turn on for this device</translation>
     </message>
@@ -2292,12 +2293,7 @@
         <translation>Turned off by the server</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>Zelvaro · versiya 1.0.0</source>
-        <translation>Zelvaro · version 1.0.0</translation>
-    </message>
-    <message>
-        <location line="+11"/>
+        <location line="+24"/>
         <source>Tizim bo&apos;yicha</source>
         <translation>System default</translation>
     </message>
@@ -2310,6 +2306,12 @@
         <location line="+2"/>
         <source>Qorong&apos;i (dark)</source>
         <translation>Dark</translation>
+    </message>
+    <message>
+        <location line="-16"/>
+        <source>Zelvaro · versiya %1</source>
+        <extracomment>%1 is the program&apos;s version, e.g. 1.0.0</extracomment>
+        <translation>Zelvaro · version %1</translation>
     </message>
 </context>
 <context>
@@ -2352,7 +2354,7 @@
         <translation>Try again</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+100"/>
         <source>Xabar yozing…</source>
         <translation>Type a message…</translation>
     </message>
@@ -2529,7 +2531,7 @@
         <translation>What you typed is not saved. If you leave, it will be lost.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Bekor qilish</source>
         <translation>Cancel</translation>
     </message>

@@ -70,18 +70,18 @@
 <context>
     <name>AiAssistantPage</name>
     <message>
-        <location filename="../src/features/ai/AiAssistantPage.qml" line="+59"/>
+        <location filename="../src/features/ai/AiAssistantPage.qml" line="+165"/>
         <source>yozmoqda…</source>
         <extracomment>the assistant is typing an answer</extracomment>
         <translation>печатает…</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="-90"/>
         <source>AI yordamchi</source>
         <translation>AI-ассистент</translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+157"/>
         <source>Savolingizni yozing…</source>
         <translation>Напишите ваш вопрос…</translation>
     </message>
@@ -109,7 +109,7 @@
         <translation>Как улучшить мой результат?</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+13"/>
         <source>yozmoqda…</source>
         <translation>печатает…</translation>
     </message>
@@ -431,7 +431,7 @@
         <translation>Сертификаты</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+40"/>
         <source>Sertifikatlar yo&apos;q</source>
         <translation>Сертификатов нет</translation>
     </message>
@@ -441,7 +441,7 @@
         <translation>Выдаются после успешной сдачи теста.</translation>
     </message>
     <message>
-        <location line="-27"/>
+        <location line="-28"/>
         <source>Sertifikatni tanlang</source>
         <translation>Выберите сертификат</translation>
     </message>
@@ -1665,12 +1665,7 @@
 <context>
     <name>ProfilePageState</name>
     <message>
-        <location filename="../src/features/profile/ProfilePageState.cpp" line="+24"/>
-        <source>Zelvaro · versiya 1.0.0</source>
-        <translation>Zelvaro · версия 1.0.0</translation>
-    </message>
-    <message>
-        <location line="+32"/>
+        <location filename="../src/features/profile/ProfilePageState.cpp" line="+59"/>
         <source>Profil: %1</source>
         <translation>Профиль: %1</translation>
     </message>
@@ -1693,6 +1688,12 @@
         <location line="+1"/>
         <source>Yo&apos;q</source>
         <translation>Нет</translation>
+    </message>
+    <message>
+        <location line="-40"/>
+        <source>Zelvaro · versiya %1</source>
+        <extracomment>%1 is the program&apos;s version, e.g. 1.0.0</extracomment>
+        <translation>Zelvaro · версия %1</translation>
     </message>
 </context>
 <context>
@@ -2129,7 +2130,7 @@
         <translation>Результаты</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+41"/>
         <source>Natijalar yo&apos;q</source>
         <translation>Результатов нет</translation>
     </message>
@@ -2139,7 +2140,7 @@
         <translation>Результаты появятся после прохождения теста.</translation>
     </message>
     <message>
-        <location line="-27"/>
+        <location line="-28"/>
         <source>Natijani tanlang</source>
         <translation>Выберите результат</translation>
     </message>
@@ -2284,7 +2285,7 @@
 <context>
     <name>SettingsPageState</name>
     <message>
-        <location filename="../src/features/settings/SettingsPageState.cpp" line="+85"/>
+        <location filename="../src/features/settings/SettingsPageState.cpp" line="+86"/>
         <source>Bu qurilmada yoqish</source>
         <translation>Включить на этом устройстве</translation>
     </message>
@@ -2294,12 +2295,7 @@
         <translation>Отключено сервером</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>Zelvaro · versiya 1.0.0</source>
-        <translation>Zelvaro · версия 1.0.0</translation>
-    </message>
-    <message>
-        <location line="+11"/>
+        <location line="+24"/>
         <source>Tizim bo&apos;yicha</source>
         <translation>Как в системе</translation>
     </message>
@@ -2312,6 +2308,12 @@
         <location line="+2"/>
         <source>Qorong&apos;i (dark)</source>
         <translation>Тёмная</translation>
+    </message>
+    <message>
+        <location line="-16"/>
+        <source>Zelvaro · versiya %1</source>
+        <extracomment>%1 is the program&apos;s version, e.g. 1.0.0</extracomment>
+        <translation>Zelvaro · версия %1</translation>
     </message>
 </context>
 <context>
@@ -2354,7 +2356,7 @@
         <translation>Повторить</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+100"/>
         <source>Xabar yozing…</source>
         <translation>Напишите сообщение…</translation>
     </message>
@@ -2535,7 +2537,7 @@
         <translation>Введённые данные не сохранены. Если выйти, они пропадут.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Bekor qilish</source>
         <translation>Отмена</translation>
     </message>

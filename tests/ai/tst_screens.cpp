@@ -1,5 +1,6 @@
 // The assistant in a real window over the fake repository: greeting,
-// suggestion chips, the status line and the typing indicator.
+// suggestion chips, the status line, the typing indicator, and a selection
+// that an arriving answer leaves alone.
 #include "ScreenTest.h"
 
 #include <QTest>
@@ -66,6 +67,35 @@ private slots:
         QVERIFY(inView(textItem(page, u"Assalomu alaykum! Men Zelvaro AI yordamchisiman. Savolingizni yozing."_qs)));
         QCOMPARE(find(page, u"statusLine"_qs)->property("text").toString(), u"onlayn"_qs);
         QVERIFY(!shown(find(page, u"suggestions"_qs)));
+    }
+
+    // The answer arrives while the user selects in an earlier message: the
+    // rows shown so far stay, and so does the selection.
+    void aSelectionOutlivesTheAnswer()
+    {
+        const QString greeting = u"Assalomu alaykum! Men Zelvaro AI yordamchisiman. Savolingizni yozing."_qs;
+        fake().answer(u"aiChat"_qs, longAnswer, 500ms);
+        show(u"AiAssistantPage"_qs);
+        QTRY_VERIFY(textItem(top(), greeting));
+        type(u"salom"_qs);
+        key(Qt::Key_Return);
+        QTRY_VERIFY(shownIndicator(top()));
+
+        QQuickItem *plain = textItem(top(), greeting);
+        QVERIFY(plain);
+        // Under the mouse, its selectable copy takes its place.
+        const QPoint at = plain->mapToScene(QPointF(4, plain->height() / 2)).toPoint();
+        QTest::mouseMove(window(), at);
+        QTRY_VERIFY(!plain->isVisible());
+        QTest::mouseClick(window(), Qt::LeftButton, {}, at);
+        QQuickItem *copy = focused();
+        QVERIFY(copy && copy->objectName() == u"bubbleText"_qs);
+        key(Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(copy->property("selectedText").toString(), greeting);
+
+        QTRY_VERIFY(textItem(top(), longAnswer));
+        QCOMPARE(focused(), copy);
+        QCOMPARE(copy->property("selectedText").toString(), greeting);
     }
 
     void enterAsksTheTypedQuestion()

@@ -1,7 +1,8 @@
 // Long server lists in a real window over the fake repository: a list of a
 // thousand entries builds only the delegates in sight, lets go of those that
 // scroll away and of all of them when the screen closes; a long assistant
-// chat shows its newest answer and stops drawing soon after the last input.
+// chat shows its newest answer and stops drawing soon after the last input;
+// beside an empty or failed list a wide window asks for no choice.
 #include "ScreenTest.h"
 
 
@@ -268,6 +269,49 @@ private slots:
         }
         const QRectF back = focused()->mapRectToScene(focused()->boundingRect());
         QVERIFY(back.top() >= 0);
+    }
+
+    // Beside the list of a wide window a line asks for a choice only while
+    // there is something to choose.
+    void aWideWindowAsksForAChoiceOnlyWithRows_data()
+    {
+        QTest::addColumn<Screen>("screen");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<int>("rows"); // -1: the list fails
+        QTest::addColumn<QString>("settled"); // a card's object name or a text
+        QTest::addColumn<QString>("hint");
+        const QString failed = u"Ma'lumotni yuklab bo'lmadi"_qs;
+        QTest::newRow("results") << Screen::results << u"ResultsPage"_qs << 3 << u"resultCard0"_qs
+                                 << u"Natijani tanlang"_qs;
+        QTest::newRow("no results") << Screen::results << u"ResultsPage"_qs << 0 << u"Natijalar yo'q"_qs
+                                    << QString();
+        QTest::newRow("results failed") << Screen::results << u"ResultsPage"_qs << -1 << failed << QString();
+        QTest::newRow("certificates") << Screen::certificates << u"CertificatesPage"_qs << 3
+                                      << u"certCard0"_qs << u"Sertifikatni tanlang"_qs;
+        QTest::newRow("no certificates") << Screen::certificates << u"CertificatesPage"_qs << 0
+                                         << u"Sertifikatlar yo'q"_qs << QString();
+        QTest::newRow("certificates failed") << Screen::certificates << u"CertificatesPage"_qs << -1
+                                             << failed << QString();
+    }
+    void aWideWindowAsksForAChoiceOnlyWithRows()
+    {
+        QFETCH(Screen, screen);
+        QFETCH(QString, page);
+        QFETCH(int, rows);
+        QFETCH(QString, settled);
+        QFETCH(QString, hint);
+        window()->resize(1280, 720);
+        if (rows < 0)
+            fake().fail(screen == Screen::results ? u"results"_qs : u"certificates"_qs, ApiException::network());
+        else
+            script(screen, rows);
+        show(page);
+        QTRY_VERIFY(find(top(), settled) || texts(top()).contains(settled));
+        QQuickItem *splitHint = find(top(), u"splitHint"_qs);
+        QVERIFY(splitHint);
+        QCOMPARE(shown(splitHint), !hint.isEmpty());
+        if (!hint.isEmpty())
+            QVERIFY(texts(top()).contains(hint));
     }
 
     // A long support conversation opens at its newest message (the list's

@@ -1,10 +1,14 @@
 // The support chat in a real window over the fake repository: the empty
-// state, bubbles and notes, the composer's keys, and the error view.
+// state, bubbles and notes, selecting and copying a message, the keyboard's
+// way through the conversation, the composer's keys, and the error view.
 #include "ScreenTest.h"
 
 #include "features/support/SupportPageState.h"
 
 #include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPointer>
 #include <QTest>
 
 #include <functional>
@@ -30,6 +34,38 @@ class SupportScreensTest : public ScreenTest
     Q_OBJECT
 
     SupportPageState *state() { return top()->findChild<SupportPageState *>(); }
+
+    // Under the mouse, a message's selectable copy takes its plain text's place.
+    QQuickItem *hoverMessage(const QString &text)
+    {
+        QQuickItem *plain = textItem(top(), text);
+        if (!plain)
+            return nullptr;
+        QTest::mouseMove(window(), plain->mapToScene(QPointF(4, plain->height() / 2)).toPoint());
+        QQuickItem *copy = nullptr;
+        const bool swapped = QTest::qWaitFor([&] {
+            copy = textItem(top(), text);
+            return copy && copy->inherits("QQuickTextEdit");
+        });
+        return swapped ? copy : nullptr;
+    }
+
+    void dragAcross(QQuickItem *copy)
+    {
+        const QPoint start = copy->mapToScene(QPointF(1, copy->height() / 2)).toPoint();
+        const QPoint end = start + QPoint(int(copy->property("contentWidth").toReal()) + 4, 0);
+        QTest::mousePress(window(), Qt::LeftButton, {}, start);
+        QTest::mouseMove(window(), start + QPoint(20, 0));
+        QTest::mouseMove(window(), end);
+        QTest::mouseRelease(window(), Qt::LeftButton, {}, end);
+    }
+
+    // The message whose selectable copy has the keyboard focus.
+    QString focusedMessage()
+    {
+        QQuickItem *item = focused();
+        return item && item->objectName() == u"bubbleText"_qs ? item->property("text").toString() : QString();
+    }
 
 private slots:
     void enterSendsAndShiftEnterStartsANewLine()
@@ -94,6 +130,90 @@ private slots:
         QTRY_VERIFY2(heard() == inOrder, qPrintable(heard().join(u", "_qs)));
     }
 
+    // A message is selected with the mouse, or reached with Shift+Tab and
+    // selected with the keyboard, and copied; then the next one the same
+    // way, which leaves the first. A message sent meanwhile keeps the
+    // selection.
+    void aMessageIsSelectedAndCopied_data()
+    {
+        QTest::addColumn<bool>("byKeyboard");
+        QTest::newRow("mouse") << false;
+        QTest::newRow("keyboard") << true;
+    }
+    void aMessageIsSelectedAndCopied()
+    {
+        QFETCH(bool, byKeyboard);
+        fake().answer(u"supportMessages"_qs,
+                      QList<SupportMessage>{message(u"staff"_qs, u"Birinchi savol"_qs),
+                                            message(u"user"_qs, u"Ikkinchi javob"_qs),
+                                            message(u"staff"_qs, u"Uchinchi xabar"_qs)});
+        fake().answer(u"sendSupportMessage"_qs, message(u"user"_qs, u"Yana bir"_qs));
+        show(u"SupportPage"_qs);
+        QTRY_VERIFY(textItem(top(), u"Uchinchi xabar"_qs));
+        QTRY_VERIFY(find(top(), u"composerField"_qs)->hasActiveFocus());
+        QGuiApplication::clipboard()->clear();
+
+        QPointer<QQuickItem> first;
+        for (const QString &text : {u"Uchinchi xabar"_qs, u"Ikkinchi javob"_qs}) {
+            QQuickItem *copy = nullptr;
+            if (byKeyboard) {
+                key(Qt::Key_Backtab, Qt::ShiftModifier);
+                QTRY_COMPARE(focusedMessage(), text);
+                copy = focused();
+                QVERIFY(copy->property("visualFocus").toBool());
+                key(Qt::Key_End, Qt::ShiftModifier);
+            } else {
+                copy = hoverMessage(text);
+                QVERIFY(copy);
+                dragAcross(copy);
+                QVERIFY(copy->hasActiveFocus());
+                QVERIFY(!copy->property("visualFocus").toBool());
+            }
+            QCOMPARE(copy->property("selectedText").toString(), text);
+            key(Qt::Key_C, Qt::ControlModifier);
+            QCOMPARE(QGuiApplication::clipboard()->text(), text);
+            if (text == u"Uchinchi xabar"_qs) {
+                first = copy;
+                state()->setDraft(u"Yana bir"_qs);
+                state()->send();
+                QTRY_VERIFY(textItem(top(), u"Yana bir"_qs));
+                QCOMPARE(copy->property("selectedText").toString(), text);
+                QVERIFY(copy->hasActiveFocus());
+            }
+        }
+        // The first copy gave way to its plain text again.
+        QTRY_VERIFY(!first);
+        QQuickItem *plain = textItem(top(), u"Uchinchi xabar"_qs);
+        QVERIFY(plain && plain->inherits("QQuickText"));
+    }
+
+    // Tab walks the conversation as it is read, oldest to newest, past the
+    // edge of the view: up from the composer with Shift+Tab, and back down.
+    void tabWalksTheMessagesInReadingOrder()
+    {
+        QList<SupportMessage> messages;
+        for (int i = 1; i <= 40; ++i)
+            messages.append(message(i % 2 ? u"staff"_qs : u"user"_qs, u"Xabar %1"_qs.arg(i)));
+        fake().answer(u"supportMessages"_qs, messages);
+        show(u"SupportPage"_qs);
+        QTRY_VERIFY(textItem(top(), u"Xabar 40"_qs));
+        QTRY_VERIFY(find(top(), u"composerField"_qs)->hasActiveFocus());
+        // A key at a time, as a person presses them: the view settles
+        // between steps.
+        for (int i = 40; i >= 15; --i) {
+            key(Qt::Key_Backtab, Qt::ShiftModifier);
+            QTRY_COMPARE(focusedMessage(), u"Xabar %1"_qs.arg(i));
+            QTest::qWait(50);
+        }
+        for (int i = 16; i <= 40; ++i) {
+            key(Qt::Key_Tab);
+            QTRY_COMPARE(focusedMessage(), u"Xabar %1"_qs.arg(i));
+            QTest::qWait(50);
+        }
+        key(Qt::Key_Tab);
+        QTRY_VERIFY(find(top(), u"composerField"_qs)->hasActiveFocus());
+    }
+
     void bubblesKeepToThreeQuartersAndNotesAreCentred()
     {
         const QString longText = QString(u"uzun matn "_qs).repeated(80);
@@ -125,6 +245,18 @@ private slots:
         QQuickItem *note = shownByName("systemNote");
         QVERIFY(note);
         QCOMPARE(note->x() + note->width() / 2, note->parentItem()->width() / 2);
+
+        // The selectable copy under the mouse is laid out as the plain text:
+        // nothing moves as the mouse comes.
+        QQuickItem *plain = textItem(top(), longText);
+        QVERIFY(plain);
+        const qreal bubbleHeight = visible[0]->height();
+        QQuickItem *copy = hoverMessage(longText);
+        QVERIFY(copy);
+        QCOMPARE(copy->property("lineCount"), plain->property("lineCount"));
+        QVERIFY(qAbs(copy->height() - plain->height()) < 1);
+        QVERIFY(qAbs(copy->property("contentWidth").toReal() - plain->property("contentWidth").toReal()) < 1);
+        QCOMPARE(visible[0]->height(), bubbleHeight);
     }
 
     // The conversation arrives before the screen is laid out: it still opens

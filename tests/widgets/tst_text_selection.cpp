@@ -4,10 +4,12 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QSignalSpy>
+#include <QStyleHints>
 #include <QtTest>
 
 // Selectable texts and the edit menu of text fields in a real window: what
-// the mouse and the keyboard select, what Copy puts on the clipboard, which
+// the mouse and the keyboard select (drawing nothing while idle), what Copy puts on the clipboard, which
 // entries the menu offers and when they are greyed.
 class TextSelectionTest : public QObject
 {
@@ -166,6 +168,66 @@ private Q_SLOTS:
                           Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QGuiApplication::sendEvent(&window(), &wheel);
         QTRY_VERIFY(list->property("contentY").toReal() > 0);
+    }
+
+    // With the focus, Shift and the arrows, Home and End move the
+    // selection's free end, by character or by laid-out line.
+    void keysSelectReadOnlyText_data()
+    {
+        QTest::addColumn<int>("from"); // where the click put the caret
+        QTest::addColumn<QList<QKeyCombination>>("keys");
+        QTest::addColumn<QString>("selected");
+        const auto shift = [](Qt::Key key, int times = 1) {
+            return QList<QKeyCombination>(times, QKeyCombination(Qt::ShiftModifier, key));
+        };
+        QTest::newRow("right") << 0 << shift(Qt::Key_Right, 5) << u"Salom"_qs;
+        QTest::newRow("left") << 11 << shift(Qt::Key_Left, 5) << u"dunyo"_qs;
+        QTest::newRow("left past the start") << 2 << shift(Qt::Key_Left, 4) << u"Sa"_qs;
+        QTest::newRow("end of the line") << 6 << shift(Qt::Key_End) << u"dunyo"_qs;
+        QTest::newRow("start of the line") << 16 << shift(Qt::Key_Home) << u"ikki"_qs;
+        QTest::newRow("down a line") << 0 << shift(Qt::Key_Down) << u"Salom dunyo\n"_qs;
+        QTest::newRow("up a line") << 12 << shift(Qt::Key_Up) << u"Salom dunyo\n"_qs;
+        QTest::newRow("to the end") << 0 << QList<QKeyCombination>{Qt::ShiftModifier | Qt::ControlModifier | Qt::Key_End}
+                                    << u"Salom dunyo\nikki qator"_qs;
+        QTest::newRow("right, then back") << 0 << shift(Qt::Key_Right, 3) + shift(Qt::Key_Left) << u"Sa"_qs;
+    }
+    void keysSelectReadOnlyText()
+    {
+        QFETCH(int, from);
+        QFETCH(QList<QKeyCombination>, keys);
+        QFETCH(QString, selected);
+        // Two short lines, so that Up, Down, Home and End have lines to go by.
+        QQuickItem *text = create("SelectableText { width: 300; text: \"Salom dunyo\\nikki qator\" }");
+        QTest::mouseClick(&window(), Qt::LeftButton, {}, text->mapToScene(QPointF(2, 5)).toPoint());
+        QTRY_VERIFY(text->hasActiveFocus());
+        QVERIFY(!text->property("visualFocus").toBool());
+        text->setProperty("cursorPosition", from);
+        for (const QKeyCombination k : keys)
+            key(k.key(), k.keyboardModifiers());
+        QCOMPARE(text->property("selectedText").toString().replace(QChar::ParagraphSeparator, u'\n'), selected);
+        // The keyboard is in use: the ring shows, and no caret.
+        QVERIFY(text->property("visualFocus").toBool());
+        QVERIFY(!text->property("cursorVisible").toBool());
+        key(Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), selected);
+    }
+
+    // A caret blinking, even an unseen one, would draw a frame twice a second.
+    void aFocusedSelectionDrawsNothingWhileIdle()
+    {
+        QQuickItem *text = create("SelectableText { width: 300; text: \"Salom dunyo\" }");
+        QTest::mouseClick(&window(), Qt::LeftButton, {}, text->mapToScene(QPointF(2, 5)).toPoint());
+        QTRY_VERIFY(text->hasActiveFocus());
+        key(Qt::Key_End, Qt::ShiftModifier);
+        QCOMPARE(text->property("selectedText").toString(), u"Salom dunyo"_qs);
+        QVERIFY(QGuiApplication::styleHints()->cursorFlashTime() > 0);
+        QSignalSpy frames(&window(), &QQuickWindow::frameSwapped);
+        // The selection and the ring drawn, then quiet for two blinks.
+        QTRY_VERIFY(!frames.isEmpty());
+        QTest::qWait(100);
+        frames.clear();
+        QTest::qWait(2 * QGuiApplication::styleHints()->cursorFlashTime());
+        QCOMPARE(frames.size(), 0);
     }
 
     void lineHeightFollowsTheRole()

@@ -16,6 +16,15 @@ void ValueListModel::prepend(QVariant value)
     Q_EMIT countChanged();
 }
 
+void ValueListModel::append(QVariant value)
+{
+    const int row = count();
+    beginInsertRows({}, row, row);
+    m_values.append(std::move(value));
+    endInsertRows();
+    Q_EMIT countChanged();
+}
+
 int ValueListModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : count();

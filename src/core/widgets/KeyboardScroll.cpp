@@ -128,6 +128,15 @@ int containMode(const QQuickItem *list)
     return at < 0 ? -1 : meta->enumerator(at).keyToValue("Contain");
 }
 
+// A list laid out from the bottom up (a chat) has its next row above.
+bool laidOutUpwards(const QQuickItem *list)
+{
+    const QMetaObject *meta = list->metaObject();
+    const int at = meta->indexOfEnumerator("VerticalLayoutDirection");
+    return at >= 0 && list->property("verticalLayoutDirection").toInt() ==
+                          meta->enumerator(at).keyToValue("BottomToTop");
+}
+
 bool step(QQuickItem *list, int from, int by)
 {
     const int count = list->property("count").toInt();
@@ -234,7 +243,8 @@ bool stepThroughList(QQuickItem *focus, const QKeyEvent *event)
         QMetaObject::invokeMethod(list, "indexAt", Q_RETURN_ARG(int, index),
                                   Q_ARG(qreal, row->x() + row->width() / 2),
                                   Q_ARG(qreal, row->y() + row->height() / 2));
-        return index >= 0 && step(list, index, forward ? 1 : -1);
+        const int down = laidOutUpwards(list) ? -1 : 1;
+        return index >= 0 && step(list, index, forward ? down : -down);
     }
     return false;
 }

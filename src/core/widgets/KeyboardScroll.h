@@ -20,7 +20,7 @@ void reveal(QQuickItem *item, qreal margin = 16);
 bool scrollByKey(QQuickItem *focus, QQuickItem *screen, const QKeyEvent *event);
 
 // Tab and Shift+Tab leaving a row of a ListView move to the nearest row
-// after or before it that can take the focus, building it if it is out of
+// below or above it that can take the focus, building it if it is out of
 // sight: the window's focus chain holds only the rows that exist, in the
 // order they were built. False when the key is no such step; the focus
 // chain then goes on as usual.

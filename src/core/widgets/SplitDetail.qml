@@ -3,7 +3,8 @@ import Zelvaro
 
 // The right-hand side of a list in a wide window: the detail screen of the
 // chosen row, built with `embedded` set (no back arrow), or, until a row is
-// chosen, a line asking for one. A new choice builds the screen anew.
+// chosen, a line asking for one while the list has rows to choose from. A new
+// choice builds the screen anew.
 Item {
     id: root
 
@@ -13,6 +14,8 @@ Item {
     property var chosen: null
     property string icon
     property string hint
+    // Nothing to choose (an empty or failed list): no line asking for a choice.
+    property bool hasRows: true
 
     Rectangle {
         anchors.fill: parent
@@ -28,7 +31,7 @@ Item {
     EmptyState {
         objectName: "splitHint"
         anchors.fill: parent
-        visible: root.chosen === null
+        visible: root.chosen === null && root.hasRows
         icon: root.icon
         title: root.hint
     }

@@ -40,40 +40,6 @@ FocusScope {
         })
     }
 
-    // The typing indicator: three grey dots in a bordered bubble.
-    component Typing: Item {
-        implicitHeight: dots.height + 12
-
-        Rectangle {
-            id: dots
-            objectName: "typingIndicator"
-            width: 36 + 24
-            height: 7 + 24
-            radius: 18
-            antialiasing: true
-            color: AppTheme.card
-            border.width: 1
-            border.color: AppTheme.borderLight
-            Accessible.role: Accessible.StaticText
-            //: the assistant is typing an answer
-            Accessible.name: qsTr("yozmoqda…")
-
-            Repeater {
-                model: 3
-                delegate: Rectangle {
-                    required property int index
-                    x: 12 + index * (36 - 7) / 2
-                    y: 12
-                    width: 7
-                    height: 7
-                    radius: 3.5
-                    antialiasing: true
-                    color: AppTheme.slate400
-                }
-            }
-        }
-    }
-
     AiAssistantPageState {
         id: pageState
         repository: RepositoryScope.repository
@@ -135,14 +101,16 @@ FocusScope {
         anchors.top: topBar.bottom
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.bottom: suggestions.visible ? suggestions.top : composer.top
+        anchors.bottom: typing.top
         topMargin: 16
         bottomMargin: 4
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         onHeightChanged: if (page.endPending && height > 0) page.toBottom()
-        // While busy, the typing indicator is the last entry.
-        model: pageState.busy ? pageState.messages.concat(["typing"]) : pageState.messages
+        model: pageState.rows
+        // No current row: the view hands the focus to a new current row, away
+        // from a message being selected.
+        currentIndex: -1
 
         NumberAnimation {
             id: glide
@@ -153,31 +121,63 @@ FocusScope {
         }
 
         delegate: Item {
-            id: entry
-            required property var modelData
-            readonly property bool typing: typeof modelData === "string"
+            id: row
+            required property var entry
             width: list.width
-            implicitHeight: typing ? typingItem.implicitHeight : bubble.implicitHeight + 12
+            implicitHeight: bubble.implicitHeight + 12
 
             SupportChatBubble {
                 id: bubble
                 objectName: "aiBubble"
-                visible: !entry.typing
                 width: page.columnWidth
-                x: (entry.width - width) / 2
+                x: (row.width - width) / 2
                 maxWidth: 0.78 * width
                 lineHeight: 1.4
-                mine: !entry.typing && entry.modelData.mine
-                text: entry.typing ? "" : entry.modelData.text
-            }
-            Typing {
-                id: typingItem
-                visible: entry.typing
-                width: page.columnWidth
-                x: (entry.width - width) / 2
+                mine: row.entry.mine
+                text: row.entry.text
             }
         }
+    }
 
+    // The typing indicator while busy, under the last message: three grey
+    // dots in a bordered bubble.
+    Item {
+        id: typing
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: suggestions.visible ? suggestions.top : composer.top
+        height: pageState.busy ? dots.height + 12 : 0
+        visible: pageState.busy
+
+        Rectangle {
+            id: dots
+            objectName: "typingIndicator"
+            x: (parent.width - page.columnWidth) / 2
+            width: 36 + 24
+            height: 7 + 24
+            radius: 18
+            antialiasing: true
+            color: AppTheme.card
+            border.width: 1
+            border.color: AppTheme.borderLight
+            Accessible.role: Accessible.StaticText
+            //: the assistant is typing an answer
+            Accessible.name: qsTr("yozmoqda…")
+
+            Repeater {
+                model: 3
+                delegate: Rectangle {
+                    required property int index
+                    x: 12 + index * (36 - 7) / 2
+                    y: 12
+                    width: 7
+                    height: 7
+                    radius: 3.5
+                    antialiasing: true
+                    color: AppTheme.slate400
+                }
+            }
+        }
     }
 
     // The suggested questions, before the first question only.

@@ -10,7 +10,7 @@
 
 AiAssistantPageState::AiAssistantPageState(QObject *parent) : QObject(parent)
 {
-    m_messages.append({greeting(), false});
+    append(greeting(), false);
     UiLanguage::follow(this, &AiAssistantPageState::busyChanged);
 }
 
@@ -32,15 +32,6 @@ void AiAssistantPageState::setRepository(RepositoryHandle *repository)
         return;
     m_repository = repository;
     Q_EMIT repositoryChanged();
-}
-
-QVariantList AiAssistantPageState::messageValues() const
-{
-    QVariantList out;
-    out.reserve(m_messages.size());
-    for (const AiMessage &m : m_messages)
-        out.append(QVariant::fromValue(m));
-    return out;
 }
 
 QString AiAssistantPageState::statusText() const
@@ -67,6 +58,7 @@ void AiAssistantPageState::setBusy(bool busy)
 void AiAssistantPageState::append(const QString &text, bool mine)
 {
     m_messages.append({text, mine});
+    m_rows.append(QVariant::fromValue(m_messages.last()));
     Q_EMIT messagesChanged();
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "core/utils/ValueListModel.h"
+
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 #include <QCoro/QCoroTask>
@@ -33,7 +34,8 @@ class AiAssistantPageState : public QObject
     QML_ELEMENT
     Q_PROPERTY(RepositoryHandle *repository READ repository WRITE setRepository NOTIFY
                    repositoryChanged)
-    Q_PROPERTY(QVariantList messages READ messageValues NOTIFY messagesChanged)
+    // Oldest first; a new message keeps the rows shown so far.
+    Q_PROPERTY(ValueListModel *rows READ rows CONSTANT)
     Q_PROPERTY(int count READ count NOTIFY messagesChanged)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
     Q_PROPERTY(QString statusText READ statusText NOTIFY busyChanged)
@@ -51,7 +53,7 @@ public:
     RepositoryHandle *repository() const { return m_repository; }
     void setRepository(RepositoryHandle *repository);
     QList<AiMessage> messages() const { return m_messages; }
-    QVariantList messageValues() const;
+    ValueListModel *rows() { return &m_rows; }
     int count() const { return int(m_messages.size()); }
     bool busy() const { return m_busy; }
     QString statusText() const;
@@ -78,6 +80,7 @@ private:
 
     QPointer<RepositoryHandle> m_repository;
     QList<AiMessage> m_messages;
+    ValueListModel m_rows;
     bool m_busy = false;
     QString m_draft;
 };

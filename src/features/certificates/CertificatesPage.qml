@@ -161,6 +161,7 @@ FocusScope {
         chosen: page.chosen
         icon: "workspace_premium"
         hint: qsTr("Sertifikatni tanlang")
+        hasRows: pageState.pending !== null && pageState.pending.done && pageState.pending.value.length > 0
     }
 
     AsyncView {

@@ -1,6 +1,7 @@
 #include "ProfilePageState.h"
 
 #include "app/RepositoryScope.h"
+#include "config/BuildConfig.h"
 #include "core/utils/ProfileStatusLook.h"
 #include "data/repositories/ZelvaroRepository.h"
 
@@ -21,7 +22,9 @@ ProfilePageState::ProfilePageState(QObject *parent) : QObject(parent) {}
 
 QString ProfilePageState::versionCaption()
 {
-    return QCoreApplication::translate("ProfilePageState", "Zelvaro · versiya 1.0.0");
+    //: %1 is the program's version, e.g. 1.0.0
+    return QCoreApplication::translate("ProfilePageState", "Zelvaro · versiya %1")
+        .arg(QString::fromLatin1(BuildConfig::appVersion));
 }
 
 void ProfilePageState::setRepository(RepositoryHandle *repository)

@@ -144,6 +144,7 @@ FocusScope {
         chosen: page.chosen
         icon: "assessment"
         hint: qsTr("Natijani tanlang")
+        hasRows: pageState.pending !== null && pageState.pending.done && pageState.pending.value.length > 0
     }
 
     AsyncView {

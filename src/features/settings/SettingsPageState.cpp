@@ -5,6 +5,7 @@
 #include "app/AppConfigStore.h"
 #include "app/RepositoryScope.h"
 #include "app/SessionEnd.h"
+#include "config/BuildConfig.h"
 #include "core/utils/UiLanguage.h"
 #include "theme/ThemeController.h"
 #include "core/widgets/Messages.h"
@@ -94,7 +95,9 @@ QString SettingsPageState::supportEmail() const
 
 QString SettingsPageState::versionCaption()
 {
-    return QCoreApplication::translate("SettingsPageState", "Zelvaro · versiya 1.0.0");
+    //: %1 is the program's version, e.g. 1.0.0
+    return QCoreApplication::translate("SettingsPageState", "Zelvaro · versiya %1")
+        .arg(QString::fromLatin1(BuildConfig::appVersion));
 }
 
 QVariantList SettingsPageState::themeOptions()

@@ -4,7 +4,9 @@ import Zelvaro
 // One chat bubble of the support chat and the assistant: the user's on the
 // right in the soft gradient with White text, the other side's on the left
 // in the card colour with a border. The bottom corner on the bubble's own
-// side is the sharp one. An optional caption goes below it.
+// side is the sharp one. An optional caption goes below it. The text is a
+// plain one, cheap in a chat of thousands; under the mouse or with the focus
+// a selectable copy takes its place, laid out the same.
 Item {
     id: root
 
@@ -24,6 +26,30 @@ Item {
 
     Accessible.role: Accessible.StaticText
     Accessible.name: shownText
+
+    // A Tab stop; the copy takes the focus over, and while it holds it the
+    // bubble is none, so Shift+Tab leaves the bubble rather than landing here.
+    activeFocusOnTab: !(selectable.item && selectable.item.activeFocus)
+    onActiveFocusChanged: {
+        if (!activeFocus)
+            return
+        selectable.active = true
+        selectable.item.focusFromKeyboard(Qt.TabFocusReason)
+    }
+
+    // Let go a moment later: the focus moving into the copy's menu, or from
+    // the bubble into the copy, passes through a state that wants neither.
+    readonly property bool selecting: hover.hovered || activeFocus || (selectable.item !== null && selectable.item.engaged)
+    onSelectingChanged: {
+        if (selecting)
+            selectable.active = true
+        else
+            Qt.callLater(root.releaseCopy)
+    }
+    function releaseCopy() {
+        if (!root.selecting)
+            selectable.active = false
+    }
 
     RoundedFill {
         id: shape
@@ -56,6 +82,44 @@ Item {
             color: root.mine ? AppTheme.white : AppTheme.text
             place: ServerText.Message
             text: root.shownText
+            visible: !selectable.item
+        }
+
+        HoverHandler {
+            id: hover
+        }
+
+        Loader {
+            id: selectable
+            active: false
+            x: body.x
+            y: body.y
+            width: body.width
+            sourceComponent: SelectableText {
+                objectName: "bubbleText"
+                role: AppTheme.BodyMedium
+                wrapMode: Text.Wrap
+                lineHeightMode: Text.ProportionalHeight
+                lineHeight: root.lineHeight
+                color: body.color
+                selectionColor: AppTheme.tint(root.mine ? AppTheme.white : AppTheme.primaryBlue, 0.35)
+                place: ServerText.Message
+                text: root.shownText
+                drawsFocusRing: false
+                // Tab goes on from here, not from the first Tab stop around it.
+                activeFocusOnTab: true
+            }
+        }
+
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: -4
+            radius: 22
+            antialiasing: true
+            color: "transparent"
+            border.width: 2
+            border.color: AppTheme.focusRing
+            visible: selectable.item !== null && selectable.item.visualFocus
         }
     }
 

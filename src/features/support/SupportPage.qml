@@ -150,6 +150,9 @@ FocusScope {
             boundsBehavior: Flickable.StopAtBounds
             onHeightChanged: if (page.endPending && height > 0) page.toBottom()
             model: pageState.rows
+            // No current row: the view hands the focus to a new current row, away
+            // from a message being selected.
+            currentIndex: -1
 
             // Read from the oldest message down, as the conversation went.
             ReadingOrder { view: list }
