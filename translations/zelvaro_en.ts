@@ -268,7 +268,7 @@
 <context>
     <name>AttendancePageState</name>
     <message>
-        <location filename="../src/features/attendance/AttendancePageState.cpp" line="+124"/>
+        <location filename="../src/features/attendance/AttendancePageState.cpp" line="+126"/>
         <source>Bugun</source>
         <translation>Today</translation>
     </message>
@@ -798,7 +798,7 @@
         <translation>Activity, last 7 days</translation>
     </message>
     <message>
-        <location line="+235"/>
+        <location line="+238"/>
         <source>Assalomu alaykum,</source>
         <extracomment>greeting; the user&apos;s name follows on the next line</extracomment>
         <translation>Hello,</translation>
@@ -1191,6 +1191,19 @@
         <location line="+0"/>
         <source>Parolni yashirish</source>
         <translation>Hide password</translation>
+    </message>
+</context>
+<context>
+    <name>Pending</name>
+    <message>
+        <location filename="../src/core/widgets/Pending.cpp" line="+22"/>
+        <source>Yangilab bo&apos;lmadi</source>
+        <translation>Could not refresh</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Yangilab bo&apos;lmadi: %1</source>
+        <translation>Could not refresh: %1</translation>
     </message>
 </context>
 <context>
@@ -1679,7 +1692,7 @@
         <translation>Zelvaro · version 1.0.0</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Profil: %1</source>
         <translation>Profile: %1</translation>
     </message>
@@ -1760,7 +1773,7 @@
 <context>
     <name>RecordPageState</name>
     <message>
-        <location filename="../src/features/record/RecordPageState.cpp" line="+51"/>
+        <location filename="../src/features/record/RecordPageState.cpp" line="+52"/>
         <source>F.I.O.</source>
         <translation>Full name</translation>
     </message>
@@ -1937,6 +1950,14 @@
         <location line="+5"/>
         <source>Taklif kadrlar bo&apos;limiga yuborildi</source>
         <translation>Proposal sent to the HR department</translation>
+    </message>
+</context>
+<context>
+    <name>RefreshLine</name>
+    <message>
+        <location filename="../src/core/widgets/RefreshLine.qml" line="+15"/>
+        <source>Yangilanmoqda</source>
+        <translation>Refreshing</translation>
     </message>
 </context>
 <context>

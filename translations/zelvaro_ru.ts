@@ -268,7 +268,7 @@
 <context>
     <name>AttendancePageState</name>
     <message>
-        <location filename="../src/features/attendance/AttendancePageState.cpp" line="+124"/>
+        <location filename="../src/features/attendance/AttendancePageState.cpp" line="+126"/>
         <source>Bugun</source>
         <translation>Сегодня</translation>
     </message>
@@ -799,7 +799,7 @@
         <translation>Активность за 7 дней</translation>
     </message>
     <message>
-        <location line="+235"/>
+        <location line="+238"/>
         <source>Assalomu alaykum,</source>
         <extracomment>greeting; the user&apos;s name follows on the next line</extracomment>
         <translation>Здравствуйте,</translation>
@@ -1193,6 +1193,19 @@
         <location line="+0"/>
         <source>Parolni yashirish</source>
         <translation>Скрыть пароль</translation>
+    </message>
+</context>
+<context>
+    <name>Pending</name>
+    <message>
+        <location filename="../src/core/widgets/Pending.cpp" line="+22"/>
+        <source>Yangilab bo&apos;lmadi</source>
+        <translation>Не удалось обновить</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Yangilab bo&apos;lmadi: %1</source>
+        <translation>Не удалось обновить: %1</translation>
     </message>
 </context>
 <context>
@@ -1681,7 +1694,7 @@
         <translation>Zelvaro · версия 1.0.0</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Profil: %1</source>
         <translation>Профиль: %1</translation>
     </message>
@@ -1762,7 +1775,7 @@
 <context>
     <name>RecordPageState</name>
     <message>
-        <location filename="../src/features/record/RecordPageState.cpp" line="+51"/>
+        <location filename="../src/features/record/RecordPageState.cpp" line="+52"/>
         <source>F.I.O.</source>
         <translation>Ф.И.О.</translation>
     </message>
@@ -1939,6 +1952,14 @@
         <location line="+5"/>
         <source>Taklif kadrlar bo&apos;limiga yuborildi</source>
         <translation>Предложение отправлено в отдел кадров</translation>
+    </message>
+</context>
+<context>
+    <name>RefreshLine</name>
+    <message>
+        <location filename="../src/core/widgets/RefreshLine.qml" line="+15"/>
+        <source>Yangilanmoqda</source>
+        <translation>Обновление</translation>
     </message>
 </context>
 <context>
