@@ -268,7 +268,7 @@
 <context>
     <name>AttendancePageState</name>
     <message>
-        <location filename="../src/features/attendance/AttendancePageState.cpp" line="+124"/>
+        <location filename="../src/features/attendance/AttendancePageState.cpp" line="+126"/>
         <source>Bugun</source>
         <translation>Today</translation>
     </message>
@@ -1194,6 +1194,19 @@
     </message>
 </context>
 <context>
+    <name>Pending</name>
+    <message>
+        <location filename="../src/core/widgets/Pending.cpp" line="+22"/>
+        <source>Yangilab bo&apos;lmadi</source>
+        <translation>Could not refresh</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Yangilab bo&apos;lmadi: %1</source>
+        <translation>Could not refresh: %1</translation>
+    </message>
+</context>
+<context>
     <name>ProfileEditEducationTab</name>
     <message>
         <location filename="../src/features/profile/ProfileEditEducationTab.qml" line="+23"/>
@@ -1663,7 +1676,7 @@
 <context>
     <name>ProfilePageState</name>
     <message>
-        <location filename="../src/features/profile/ProfilePageState.cpp" line="+59"/>
+        <location filename="../src/features/profile/ProfilePageState.cpp" line="+60"/>
         <source>Profil: %1</source>
         <translation>Profile: %1</translation>
     </message>
@@ -1688,7 +1701,7 @@
         <translation>No</translation>
     </message>
     <message>
-        <location line="-40"/>
+        <location line="-41"/>
         <source>Zelvaro · versiya %1</source>
         <extracomment>%1 is the program&apos;s version, e.g. 1.0.0</extracomment>
         <translation>Zelvaro · version %1</translation>
@@ -1727,7 +1740,7 @@
         <translation>Withdraw</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+60"/>
         <source>Ma&apos;lumotnoma</source>
         <translation>Personnel record</translation>
     </message>
@@ -1742,7 +1755,7 @@
         <translation>The HR database has no record of you yet.</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+107"/>
         <source>O&apos;zgartirish taklif qilish</source>
         <translation>Propose changes</translation>
     </message>
@@ -1750,7 +1763,7 @@
 <context>
     <name>RecordPageState</name>
     <message>
-        <location filename="../src/features/record/RecordPageState.cpp" line="+51"/>
+        <location filename="../src/features/record/RecordPageState.cpp" line="+52"/>
         <source>F.I.O.</source>
         <translation>Full name</translation>
     </message>
@@ -1911,6 +1924,14 @@
         <location line="+5"/>
         <source>Taklif kadrlar bo&apos;limiga yuborildi</source>
         <translation>Proposal sent to the HR department</translation>
+    </message>
+</context>
+<context>
+    <name>RefreshLine</name>
+    <message>
+        <location filename="../src/core/widgets/RefreshLine.qml" line="+15"/>
+        <source>Yangilanmoqda</source>
+        <translation>Refreshing</translation>
     </message>
 </context>
 <context>

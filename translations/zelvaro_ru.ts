@@ -268,7 +268,7 @@
 <context>
     <name>AttendancePageState</name>
     <message>
-        <location filename="../src/features/attendance/AttendancePageState.cpp" line="+124"/>
+        <location filename="../src/features/attendance/AttendancePageState.cpp" line="+126"/>
         <source>Bugun</source>
         <translation>Сегодня</translation>
     </message>
@@ -1196,6 +1196,19 @@
     </message>
 </context>
 <context>
+    <name>Pending</name>
+    <message>
+        <location filename="../src/core/widgets/Pending.cpp" line="+22"/>
+        <source>Yangilab bo&apos;lmadi</source>
+        <translation>Не удалось обновить</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Yangilab bo&apos;lmadi: %1</source>
+        <translation>Не удалось обновить: %1</translation>
+    </message>
+</context>
+<context>
     <name>ProfileEditEducationTab</name>
     <message>
         <location filename="../src/features/profile/ProfileEditEducationTab.qml" line="+23"/>
@@ -1665,7 +1678,7 @@
 <context>
     <name>ProfilePageState</name>
     <message>
-        <location filename="../src/features/profile/ProfilePageState.cpp" line="+59"/>
+        <location filename="../src/features/profile/ProfilePageState.cpp" line="+60"/>
         <source>Profil: %1</source>
         <translation>Профиль: %1</translation>
     </message>
@@ -1690,7 +1703,7 @@
         <translation>Нет</translation>
     </message>
     <message>
-        <location line="-40"/>
+        <location line="-41"/>
         <source>Zelvaro · versiya %1</source>
         <extracomment>%1 is the program&apos;s version, e.g. 1.0.0</extracomment>
         <translation>Zelvaro · версия %1</translation>
@@ -1729,7 +1742,7 @@
         <translation>Отозвать</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+60"/>
         <source>Ma&apos;lumotnoma</source>
         <translation>Личный листок</translation>
     </message>
@@ -1744,7 +1757,7 @@
         <translation>В кадровой базе пока нет вашей записи.</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+107"/>
         <source>O&apos;zgartirish taklif qilish</source>
         <translation>Предложить изменения</translation>
     </message>
@@ -1752,7 +1765,7 @@
 <context>
     <name>RecordPageState</name>
     <message>
-        <location filename="../src/features/record/RecordPageState.cpp" line="+51"/>
+        <location filename="../src/features/record/RecordPageState.cpp" line="+52"/>
         <source>F.I.O.</source>
         <translation>Ф.И.О.</translation>
     </message>
@@ -1913,6 +1926,14 @@
         <location line="+5"/>
         <source>Taklif kadrlar bo&apos;limiga yuborildi</source>
         <translation>Предложение отправлено в отдел кадров</translation>
+    </message>
+</context>
+<context>
+    <name>RefreshLine</name>
+    <message>
+        <location filename="../src/core/widgets/RefreshLine.qml" line="+15"/>
+        <source>Yangilanmoqda</source>
+        <translation>Обновление</translation>
     </message>
 </context>
 <context>

@@ -177,7 +177,7 @@ private slots:
         QVERIFY(whole >= std::min(days, 7));
     }
 
-    void f5ReloadsTheTabAndTheChartsAppearAnew()
+    void f5RefreshesTheTabInPlace()
     {
         // The fake answers in script order; the last answer repeats.
         fake().answer(u"attendance"_qs, overview());
@@ -191,10 +191,12 @@ private slots:
 
         QTest::keyClick(window(), Qt::Key_F5);
         QCOMPARE(fake().count(u"attendance"_qs), 2);
-        QTRY_VERIFY(!chartBefore);
-        QTRY_VERIFY(find(top(), "weeklyChart"));
-        // The reload forgot the check-in's answer.
-        QCOMPARE(text(cardButton()), u"Ishni boshlash"_qs);
+        // The card and the charts stay until the new overview arrives, which
+        // forgets the check-in's answer.
+        QCOMPARE(text(cardButton()), u"Ishni tugatish"_qs);
+        QTRY_COMPARE(text(cardButton()), u"Ishni boshlash"_qs);
+        QVERIFY(chartBefore);
+        QVERIFY(find(top(), "weeklyChart"));
     }
 
     void failedLoadShowsTheErrorAndCtrlRRetries()

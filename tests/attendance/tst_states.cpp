@@ -237,8 +237,8 @@ private slots:
         m_state->faceSetupClosed(closedWith);
         QCOMPARE(m_fake.count(u"attendance"_qs), overviews);
         if (overviews == 1) {
-            QVERIFY(m_state->pending()->isWaiting());
-            QTRY_VERIFY(m_state->pending()->isDone());
+            QVERIFY(m_state->pending()->isRefreshing());
+            QTRY_VERIFY(!m_state->pending()->isRefreshing());
             QCOMPARE(m_state->buttonLabel(), u"Ishni boshlash"_qs);
         }
     }
@@ -259,8 +259,10 @@ private slots:
         QTRY_COMPARE(m_state->checkInText(), u"08:57"_qs);
         m_fake.answer(u"attendance"_qs, overview(std::nullopt), 20ms);
         m_state->reload();
-        QVERIFY(m_state->pending()->isWaiting());
-        QTRY_VERIFY(m_state->pending()->isDone());
+        // Shown until the new overview arrives.
+        QVERIFY(m_state->pending()->isRefreshing());
+        QCOMPARE(m_state->checkInText(), u"08:57"_qs);
+        QTRY_VERIFY(!m_state->pending()->isRefreshing());
         QCOMPARE(m_state->checkInText(), u"--:--"_qs);
     }
 
@@ -331,9 +333,11 @@ private slots:
         QCOMPARE(history.days().size(), days);
         if (days > 0)
             QCOMPARE(history.days().first().value<AttendanceDay>().date, u"1.12.2026"_qs);
+        // The days stay while the refresh runs.
         history.reload();
-        QVERIFY(history.days().isEmpty());
-        QTRY_VERIFY(history.pending()->isDone());
+        QCOMPARE(history.days().size(), days);
+        QTRY_VERIFY(!history.pending()->isRefreshing());
+        QCOMPARE(history.days().size(), days);
         QCOMPARE(m_fake.count(u"attendance"_qs), 2);
     }
 

@@ -183,9 +183,13 @@ private slots:
         state.setRepository(&m_handle);
         QTRY_VERIFY(state.pending()->isDone());
         QCOMPARE(state.pending()->value().toList().size(), 1);
+        // A failed refresh keeps the cards shown.
         state.reload();
-        QVERIFY(state.pending()->isWaiting());
-        QTRY_VERIFY(state.pending()->isFailed());
+        QVERIFY(state.pending()->isRefreshing());
+        QTRY_VERIFY(!state.pending()->isRefreshing());
+        QVERIFY(state.pending()->isDone());
+        QVERIFY(state.pending()->isUnreached());
+        QCOMPARE(state.pending()->value().toList().size(), 1);
         QCOMPARE(m_fake.count(u"certificates"_qs), 2);
     }
 

@@ -134,8 +134,11 @@ private slots:
 
         m_fake.reset();
         m_fake.fail(u"contests"_qs, ApiException::network());
+        // The contests shown stay through a failed refresh.
         m_state->reload();
-        QTRY_VERIFY(m_state->pending()->isFailed());
+        QTRY_VERIFY(!m_state->pending()->isRefreshing());
+        QVERIFY(m_state->pending()->isUnreached());
+        QCOMPARE(m_state->contests().size(), 2);
         QCOMPARE(m_fake.count(u"contests"_qs), 1);
     }
 

@@ -130,11 +130,11 @@ private slots:
         m_fake.answer(u"notifications"_qs, feed({}));
         m_fake.answer(u"markAllNotificationsRead"_qs);
         auto state = loaded();
-        QSignalSpy replaced(state.get(), &NotificationsPageState::pendingChanged);
+        QSignalSpy refreshed(state->pending(), &Pending::valueChanged);
         state->markAll();
         QTRY_COMPARE(m_fake.count(u"notifications"_qs), 2);
         QCOMPARE(m_fake.count(u"markAllNotificationsRead"_qs), 1);
-        QCOMPARE(replaced.count(), 1);
+        QTRY_COMPARE(refreshed.count(), 1);
     }
 
     void aFailedMarkNeitherReportsNorReloads_data()

@@ -222,12 +222,15 @@ private slots:
         QCOMPARE(cards.at(0).toMap().value(u"percent"_qs).toString(), u"91%"_qs);
         QCOMPARE(cards.at(1).toMap().value(u"id"_qs).toLongLong(), 12);
 
+        // A failed refresh keeps the cards and says why.
         QSignalSpy changed(&state, &ResultsPageState::pendingChanged);
         state.reload();
-        QCOMPARE(changed.size(), 1);
-        QVERIFY(state.pending()->isWaiting());
-        QTRY_VERIFY(state.pending()->isFailed());
-        QCOMPARE(state.pending()->message(), ApiException::network().firstError());
+        QCOMPARE(changed.size(), 0);
+        QVERIFY(state.pending()->isRefreshing());
+        QTRY_VERIFY(!state.pending()->isRefreshing());
+        QCOMPARE(state.pending()->value().toList().size(), 2);
+        QCOMPARE(Messages::instance().text(),
+                 Pending::refreshFailedText(ApiException::network().firstError()));
         QCOMPARE(m_fake.count(u"results"_qs), 2);
     }
 

@@ -265,8 +265,7 @@ private slots:
         if (way == 0) {
             QTRY_COMPARE(fake.count(u"sessions"_qs), 2);
             QCOMPARE(fake.lastArguments(u"revokeSession"_qs), QVariantList{u"7"_qs});
-            QTRY_VERIFY(byName<QObject>("sessionsView")->property("done").toBool());
-            QVERIFY(!shown("revokeButton"));
+            QTRY_VERIFY(!shown("revokeButton"));
         } else {
             QTest::qWait(50);
             QCOMPARE(fake.count(u"revokeSession"_qs), 0);

@@ -74,14 +74,14 @@ class TestServer::Listener : public QObject
 public:
     explicit Listener(TestServer &owner) : m_owner(owner) {}
 
-    int listen()
+    int listen(quint16 port)
     {
         m_server = new QTcpServer(this);
         connect(m_server, &QTcpServer::newConnection, this, [this] {
             while (QTcpSocket *socket = m_server->nextPendingConnection())
                 serve(socket);
         });
-        return m_server->listen(QHostAddress::LocalHost, 0) ? m_server->serverPort() : 0;
+        return m_server->listen(QHostAddress::LocalHost, port) ? m_server->serverPort() : 0;
     }
 
 private:
@@ -187,13 +187,13 @@ QByteArray TestServer::Request::header(const QByteArray &name) const
     return {};
 }
 
-TestServer::TestServer() : m_thread(std::make_unique<QThread>())
+TestServer::TestServer(quint16 port) : m_thread(std::make_unique<QThread>())
 {
     m_listener = new Listener(*this);
     m_listener->moveToThread(m_thread.get());
     QObject::connect(m_thread.get(), &QThread::finished, m_listener, &QObject::deleteLater);
     m_thread->start();
-    QMetaObject::invokeMethod(m_listener, [this] { m_port = m_listener->listen(); },
+    QMetaObject::invokeMethod(m_listener, [this, port] { m_port = m_listener->listen(port); },
                               Qt::BlockingQueuedConnection);
     if (m_port <= 0) {
         m_thread->quit();

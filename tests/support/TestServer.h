@@ -52,7 +52,8 @@ public:
     static Reply json(int status, const QByteArray &body) { return Reply{status, body}; }
     static Reply json(const QByteArray &body) { return Reply{200, body}; }
 
-    TestServer();
+    // port 0: a free one; a given port lets a test bring a stopped server back.
+    explicit TestServer(quint16 port = 0);
     ~TestServer();
     TestServer(const TestServer &) = delete;
     TestServer &operator=(const TestServer &) = delete;

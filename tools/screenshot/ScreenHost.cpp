@@ -71,7 +71,7 @@ bool ScreenHost::buildFrame()
         return false;
     }
     QObject *created = frame.createWithInitialProperties(
-        {{QStringLiteral("repository"), QVariant::fromValue(&m_handle)}});
+        {{QStringLiteral("repository"), QVariant::fromValue(m_handle.get())}});
     m_root = qobject_cast<QQuickItem *>(created);
     if (!m_root) {
         for (const QQmlError &error : frame.errors())

@@ -30,6 +30,12 @@ public:
     static QStringList screens();
 
     FakeRepository &repository() { return m_repository; }
+    // Screens loaded after this read another repository (a real one over a
+    // loopback server) instead of the fake.
+    void serveFrom(ZelvaroRepository &repository)
+    {
+        m_handle = std::make_unique<RepositoryHandle>(&repository);
+    }
     QQmlEngine &engine() { return *m_engine; }
     QQuickWindow *window() const { return m_window.get(); }
     Navigator *navigator() const { return m_navigator; }
@@ -46,7 +52,7 @@ private:
     bool push(QQmlComponent &component, const QVariantMap &properties);
 
     FakeRepository m_repository;
-    RepositoryHandle m_handle{&m_repository};
+    std::unique_ptr<RepositoryHandle> m_handle = std::make_unique<RepositoryHandle>(&m_repository);
     std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<QQuickWindow> m_window;
     QPointer<QQuickItem> m_root;

@@ -21,3 +21,16 @@ QString ErrorText::of(std::exception_ptr error)
         return generic();
     }
 }
+
+bool ErrorText::isUnreached(std::exception_ptr error)
+{
+    if (!error)
+        return false;
+    try {
+        std::rethrow_exception(error);
+    } catch (const ApiException &e) {
+        return e.kind() == ApiErrorKind::network;
+    } catch (...) {
+        return false;
+    }
+}

@@ -11,5 +11,8 @@ namespace ErrorText {
 
 QString generic();
 QString of(std::exception_ptr error);
+// Whether the failure was that no answer came (no connection, a broken or
+// timed-out one), as opposed to an answer that said no.
+bool isUnreached(std::exception_ptr error);
 
 } // namespace ErrorText

@@ -6,8 +6,12 @@ import Zelvaro
 // message and `retry` when it failed, and an instance of `content` once it is
 // done. The content reads the result as this view's `value` (or from its
 // screen's state). Replacing `pending` shows the spinner again; the old
-// content goes at once. F5 and Ctrl+R call `retry` while the view is visible
-// (ReloadKey: a view inside another one leaves the keys to the outer view).
+// content goes at once. A pending that refreshes in place keeps the content
+// with a thin line running along the top; a failed refresh leaves it as it
+// was (Pending tells Messages). F5 and Ctrl+R call `retry` while the view is
+// visible (ReloadKey: a view inside another one leaves the keys to the outer
+// view). While it shows that the server was not reached, the view retries
+// once each time NetworkReturn says the server is back.
 Item {
     id: root
 
@@ -21,6 +25,17 @@ Item {
     readonly property bool failed: pending !== null && pending.failed
     // The built content while done, else null.
     property Item contentItem: null
+    // Only a view that is seen waits for the network: a hidden tab, a
+    // covered screen or a minimised window asks nothing of it.
+    readonly property bool awaitsNetwork: typeof retry === "function" && pending !== null
+                                          && pending.unreached && !pending.refreshing
+                                          && root.visible && Window.visibility !== Window.Minimized
+                                          && Window.visibility !== Window.Hidden
+
+    // Where the lists stood when a refresh began.
+    property var scrolled: []
+
+    onAwaitsNetworkChanged: awaitsNetwork ? NetworkReturn.claim(root) : NetworkReturn.release(root)
 
     implicitWidth: done ? (contentItem ? contentItem.implicitWidth : 0)
                         : failed ? failedView.implicitWidth : waitingView.implicitWidth
@@ -43,6 +58,48 @@ Item {
 
     onDoneChanged: rebuild()
     onContentChanged: rebuild()
+
+    // A refreshed value gives a list a new model, which would scroll it to
+    // the top: what was scrolled is put back where it stood.
+    function flickablesIn(item, found) {
+        for (let i = 0; i < item.children.length; ++i) {
+            const child = item.children[i]
+            if (child.contentY !== undefined && child.returnToBounds !== undefined)
+                found.push({ flickable: child, y: child.contentY })
+            flickablesIn(child, found)
+        }
+        return found
+    }
+
+    function restoreScroll(kept) {
+        for (const entry of kept) {
+            if (!entry.flickable)
+                continue
+            entry.flickable.contentY = entry.y
+            entry.flickable.returnToBounds()
+        }
+    }
+
+    Connections {
+        target: root.pending
+        // A value comes before the end of its refresh; a failed refresh
+        // leaves the lists alone.
+        function onRefreshChanged() {
+            root.scrolled = root.pending.refreshing && root.contentItem
+                    ? root.flickablesIn(root.contentItem, []) : []
+        }
+        function onValueChanged() {
+            const kept = root.scrolled
+            if (kept.length > 0)
+                Qt.callLater(() => root.restoreScroll(kept))
+        }
+    }
+
+    Connections {
+        target: NetworkReturn
+        enabled: root.awaitsNetwork
+        function onReturned() { root.retry() }
+    }
 
     ReloadKey {
         view: root
@@ -69,5 +126,14 @@ Item {
         visible: root.failed
         message: root.failed ? root.pending.message : ""
         retry: root.retry
+    }
+
+    RefreshLine {
+        objectName: "refreshLine"
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        z: 1
+        running: root.done && root.pending.refreshing
     }
 }

@@ -17,13 +17,14 @@ void AttendanceHistoryPageState::reload()
 {
     if (!m_repository)
         return;
-    if (m_pending)
-        m_pending->deleteLater();
+    // A refresh keeps the days shown until the new ones arrive.
+    Pending *pending = Pending::reload(m_pending.data(), (*m_repository)->attendance(), this);
+    if (pending == m_pending)
+        return;
     m_days.clear();
-    Pending *pending = Pending::track((*m_repository)->attendance(), this);
     m_pending = pending;
     // An answer at hand has settled it already.
-    connect(pending, &Pending::changed, this, [this, pending] { takeDays(pending); });
+    connect(pending, &Pending::valueChanged, this, [this, pending] { takeDays(pending); });
     takeDays(pending);
     Q_EMIT pendingChanged();
     Q_EMIT daysChanged();

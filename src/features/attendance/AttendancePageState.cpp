@@ -37,15 +37,16 @@ void AttendancePageState::reload()
 {
     if (!m_repository)
         return;
+    m_loadedOn = m_today();
+    // A refresh keeps today's card as it is until the new overview arrives.
+    Pending *pending = Pending::reload(m_pending.data(), (*m_repository)->attendance(), this);
+    if (pending == m_pending)
+        return;
     m_override.reset();
     m_overview.reset();
-    m_loadedOn = m_today();
-    if (m_pending)
-        m_pending->deleteLater();
-    Pending *pending = Pending::track((*m_repository)->attendance(), this);
     m_pending = pending;
     // An answer at hand has settled it already.
-    connect(pending, &Pending::changed, this, [this, pending] { takeOverview(pending); });
+    connect(pending, &Pending::valueChanged, this, [this, pending] { takeOverview(pending); });
     takeOverview(pending);
     Q_EMIT pendingChanged();
     Q_EMIT overviewChanged();
@@ -56,6 +57,7 @@ void AttendancePageState::takeOverview(Pending *pending)
 {
     if (pending != m_pending || !pending->isDone())
         return;
+    m_override.reset();
     m_overview = pending->value().value<AttendanceData>();
     Q_EMIT overviewChanged();
     Q_EMIT cardChanged();

@@ -35,11 +35,11 @@ void CertificatesPageState::reload()
 {
     if (!m_repository)
         return;
-    Pending *old = m_pending;
-    m_pending = Pending::track(m_repository->get()->certificates(), cards, this);
+    Pending *next = Pending::reload(m_pending.data(), m_repository->get()->certificates(), cards, this);
+    if (next == m_pending)
+        return;
+    m_pending = next;
     Q_EMIT pendingChanged();
-    if (old)
-        old->deleteLater();
 }
 
 QVariantMap CertificatesPageState::card(const Certificate &c)

@@ -84,10 +84,11 @@ void ContestsPageState::reload()
 {
     if (!m_repository)
         return;
-    if (m_pending)
-        m_pending->deleteLater();
-    m_pending = Pending::track(m_repository->get()->contests(), this);
-    connect(m_pending, &Pending::changed, this, &ContestsPageState::contestsChanged);
+    Pending *next = Pending::reload(m_pending.data(), m_repository->get()->contests(), this);
+    if (next == m_pending)
+        return;
+    m_pending = next;
+    connect(m_pending, &Pending::valueChanged, this, &ContestsPageState::contestsChanged);
     Q_EMIT pendingChanged();
     Q_EMIT contestsChanged();
 }

@@ -53,16 +53,17 @@ void DashboardPageState::reload()
 {
     if (!m_repository)
         return;
-    if (m_pending)
-        m_pending->deleteLater();
-    m_pending = Pending::track(load(QPointer<DashboardPageState>(this), m_repository->get()), this);
-    connect(m_pending, &Pending::changed, this, [this, pending = m_pending] {
-        if (pending == m_pending && pending->isDone()) {
+    Pending *next = Pending::reload(m_pending.data(), load(QPointer<DashboardPageState>(this), m_repository->get()), this);
+    if (next == m_pending)
+        return;
+    m_pending = next;
+    connect(m_pending, &Pending::valueChanged, this, [this, pending = m_pending] {
+        if (pending == m_pending) {
             m_view = pending->value();
             Q_EMIT viewChanged();
         }
-        Q_EMIT badgeChanged();
     });
+    connect(m_pending, &Pending::changed, this, &DashboardPageState::badgeChanged);
     // A fake repository may answer at once, before anyone listens.
     if (m_pending->isDone()) {
         m_view = m_pending->value();

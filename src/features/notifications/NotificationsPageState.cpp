@@ -41,9 +41,10 @@ void NotificationsPageState::reload()
 {
     if (!m_repository)
         return;
-    if (m_pending)
-        m_pending->deleteLater();
-    m_pending = Pending::track(m_repository->get()->notifications(), this);
+    Pending *next = Pending::reload(m_pending.data(), m_repository->get()->notifications(), this);
+    if (next == m_pending)
+        return;
+    m_pending = next;
     Q_EMIT pendingChanged();
 }
 

@@ -19,9 +19,9 @@ void ProfileEditPageState::reload()
 {
     if (!m_repository)
         return;
-    Pending *old = m_profile;
-    m_profile = Pending::track(m_repository->get()->profile(), this);
+    Pending *next = Pending::reload(m_profile.data(), m_repository->get()->profile(), this);
+    if (next == m_profile)
+        return;
+    m_profile = next;
     Q_EMIT profileChanged();
-    if (old)
-        old->deleteLater();
 }

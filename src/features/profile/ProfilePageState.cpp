@@ -41,9 +41,10 @@ void ProfilePageState::reload()
 {
     if (!m_repository)
         return;
-    if (m_user)
-        m_user->deleteLater();
-    m_user = Pending::track((*m_repository)->me(), this);
+    Pending *next = Pending::reload(m_user.data(), (*m_repository)->me(), this);
+    if (next == m_user)
+        return;
+    m_user = next;
     Q_EMIT userChanged();
 }
 

@@ -87,10 +87,20 @@ Item {
         repository: RepositoryScope.repository
     }
 
+    // The sent proposal's banner stands at the top: the record shows it
+    // there rather than where it was scrolled to.
+    signal proposalShown()
+
     function propose(fields) {
         const proposal = Navigator.push(Qt.resolvedUrl("RecordProposePage.qml"), { editableFields: fields })
         if (proposal)
-            proposal.proposalSent.connect(pageState.reload)
+            proposal.proposalSent.connect(page.showProposal)
+    }
+
+    function showProposal() {
+        pageState.reload()
+        view.scrolled = []
+        page.proposalShown()
     }
 
     Rectangle {
@@ -142,6 +152,11 @@ Item {
                     contentHeight: column.implicitHeight + 48
                     boundsBehavior: Flickable.StopAtBounds
                     clip: true
+
+                    Connections {
+                        target: page
+                        function onProposalShown() { scroller.contentY = scroller.originY }
+                    }
 
                     ColumnLayout {
                         id: column

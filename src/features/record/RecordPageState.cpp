@@ -39,9 +39,10 @@ void RecordPageState::reload()
 {
     if (!m_repository)
         return;
-    if (m_data)
-        m_data->deleteLater();
-    m_data = Pending::track((*m_repository)->record(), this);
+    Pending *next = Pending::reload(m_data.data(), (*m_repository)->record(), this);
+    if (next == m_data)
+        return;
+    m_data = next;
     Q_EMIT dataChanged();
 }
 

@@ -89,7 +89,11 @@ void ResultDetailPageState::reload()
     // Both the id and the repository arrive as the screen is built.
     if (!m_repository || m_sessionId < 0)
         return;
-    replace(m_pending, Pending::track(m_repository->get()->result(m_sessionId), ResultFormat::detail, this));
+    Pending *next = Pending::reload(m_pending.data(), m_repository->get()->result(m_sessionId),
+                                    ResultFormat::detail, this);
+    if (next == m_pending)
+        return;
+    m_pending = next;
     Q_EMIT pendingChanged();
 }
 

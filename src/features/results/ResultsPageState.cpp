@@ -32,9 +32,9 @@ void ResultsPageState::reload()
 {
     if (!m_repository)
         return;
-    Pending *old = m_pending;
-    m_pending = Pending::track(m_repository->get()->results(), cards, this);
+    Pending *next = Pending::reload(m_pending.data(), m_repository->get()->results(), cards, this);
+    if (next == m_pending)
+        return;
+    m_pending = next;
     Q_EMIT pendingChanged();
-    if (old)
-        old->deleteLater();
 }

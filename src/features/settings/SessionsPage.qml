@@ -123,9 +123,9 @@ Item {
             Item {
                 id: body
 
-                // Read again for each list: a reload that answers at once
-                // keeps the view done, so this content is not rebuilt.
-                readonly property var tiles: pageState.sessions && pageState.sessions.done
+                // Read again for each list (view.value says a new one came):
+                // a refresh keeps the view done, so this content is not rebuilt.
+                readonly property var tiles: view.value !== undefined && view.done
                                              ? pageState.loadedTiles() : []
 
                 EmptyState {

@@ -59,9 +59,10 @@ void SessionsPageState::reload()
 {
     if (!m_repository)
         return;
-    if (m_sessions)
-        m_sessions->deleteLater();
-    m_sessions = Pending::track((*m_repository)->sessions(), this);
+    Pending *next = Pending::reload(m_sessions.data(), (*m_repository)->sessions(), this);
+    if (next == m_sessions)
+        return;
+    m_sessions = next;
     Q_EMIT sessionsChanged();
 }
 
