@@ -3,6 +3,8 @@
 # not-under-wine.txt, each with its reason.
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine-run.sh)
 file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/not-under-wine.txt not_under_wine_lines)
+# An edit of the list configures again.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/not-under-wine.txt)
 set(ZELVARO_NOT_UNDER_WINE)
 foreach(line IN LISTS not_under_wine_lines)
   string(REGEX REPLACE "#.*" "" name "${line}")
