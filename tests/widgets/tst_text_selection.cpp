@@ -218,10 +218,12 @@ private Q_SLOTS:
         QQuickItem *text = create("SelectableText { width: 300; text: \"Salom dunyo\" }");
         QTest::mouseClick(&window(), Qt::LeftButton, {}, text->mapToScene(QPointF(2, 5)).toPoint());
         QTRY_VERIFY(text->hasActiveFocus());
+        QVERIFY(QGuiApplication::styleHints()->cursorFlashTime() > 0);
+        // Listening before the key: a render loop that draws at once (Wine's)
+        // has drawn the selection by the time the key returns.
+        QSignalSpy frames(&window(), &QQuickWindow::frameSwapped);
         key(Qt::Key_End, Qt::ShiftModifier);
         QCOMPARE(text->property("selectedText").toString(), u"Salom dunyo"_qs);
-        QVERIFY(QGuiApplication::styleHints()->cursorFlashTime() > 0);
-        QSignalSpy frames(&window(), &QQuickWindow::frameSwapped);
         // The selection and the ring drawn, then quiet for two blinks.
         QTRY_VERIFY(!frames.isEmpty());
         QTest::qWait(100);
