@@ -27,6 +27,15 @@ SupportMessage message(const QString &senderType, const QString &body)
     return m;
 }
 
+// "Xabar 1" … "Xabar N", the staff and the user taking turns.
+QList<SupportMessage> conversation(int count)
+{
+    QList<SupportMessage> messages;
+    for (int i = 1; i <= count; ++i)
+        messages.append(message(i % 2 ? u"staff"_qs : u"user"_qs, u"Xabar %1"_qs.arg(i)));
+    return messages;
+}
+
 } // namespace
 
 class SupportScreensTest : public ScreenTest
@@ -97,10 +106,7 @@ private slots:
     // walks the conversation as it went: from the oldest message down.
     void theChatIsReadOldestFirst()
     {
-        QList<SupportMessage> messages;
-        for (int i = 1; i <= 6; ++i)
-            messages.append(message(i % 2 ? u"staff"_qs : u"user"_qs, u"Xabar %1"_qs.arg(i)));
-        fake().answer(u"supportMessages"_qs, messages);
+        fake().answer(u"supportMessages"_qs, conversation(6));
         show(u"SupportPage"_qs);
         QQuickItem *list = find(top(), u"messageList"_qs);
         QTRY_VERIFY(shown(list));
@@ -191,10 +197,7 @@ private slots:
     // edge of the view: up from the composer with Shift+Tab, and back down.
     void tabWalksTheMessagesInReadingOrder()
     {
-        QList<SupportMessage> messages;
-        for (int i = 1; i <= 40; ++i)
-            messages.append(message(i % 2 ? u"staff"_qs : u"user"_qs, u"Xabar %1"_qs.arg(i)));
-        fake().answer(u"supportMessages"_qs, messages);
+        fake().answer(u"supportMessages"_qs, conversation(40));
         show(u"SupportPage"_qs);
         QTRY_VERIFY(textItem(top(), u"Xabar 40"_qs));
         QTRY_VERIFY(find(top(), u"composerField"_qs)->hasActiveFocus());
