@@ -31,8 +31,9 @@ def test():
         # Settings: one theme checked, and the check follows the choice.
         app.press("page tab", "Profil")
         # The top bar's gear and the menu's line: both open the settings.
-        app.wait_until(lambda: app.find_all("push button", "Sozlamalar"), "the settings button")
-        app.find_all("push button", "Sozlamalar")[0].press()
+        # The buttons found are pressed: a second search could come in the
+        # middle of the tab's change and find none.
+        app.wait_until(lambda: app.find_all("push button", "Sozlamalar"), "the settings button")[0].press()
         app.wait_route("/settings")
         choices = {name: app.find("check box", name) for name in THEMES}
         app.wait_until(lambda: [n for n in THEMES if choices[n].checked()] == [THEMES[0]],

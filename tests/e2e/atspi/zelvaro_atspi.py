@@ -388,12 +388,14 @@ class App:
             time.sleep(0.2)
 
     def wait_until(self, check, what, timeout=DEFAULT_TIMEOUT):
-        """Waits for check() to be true; what names it in the failure."""
+        """Waits for check() to be true and returns what it gave; what names
+        it in the failure."""
         deadline = time.monotonic() + timeout
         while True:
             try:
-                if check():
-                    return
+                result = check()
+                if result:
+                    return result
             except (GLib.Error, HarnessError):
                 pass
             if time.monotonic() > deadline:
