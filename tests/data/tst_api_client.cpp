@@ -319,6 +319,22 @@ private slots:
         QVERIFY2(clock.elapsed() < 5000, "the connect timer fired");
     }
 
+    // The app keeps one manager for the run, but one deleted mid-request
+    // deletes its replies: the wait ends as a server not reached, and the
+    // reply's timers fire into nothing.
+    void managerDeletedMidRequestEndsTheWait()
+    {
+        RawTcpServer silent(RawTcpServer::Mode::Silent);
+        auto network = std::make_unique<QNetworkAccessManager>();
+        ApiClient client(network.get(), silent.origin(), {},
+                         {std::chrono::seconds(1), std::chrono::seconds(1)});
+        auto answer = client.getJson(QStringLiteral("/x"));
+        QTRY_VERIFY(silent.received().startsWith("GET /api/v1/x"));
+        network.reset();
+        QCOMPARE(failure<ApiException>(std::move(answer)).kind(), ApiErrorKind::network);
+        QTest::qWait(1500);
+    }
+
     void closedConnectionIsNetwork()
     {
         RawTcpServer closing(RawTcpServer::Mode::CloseOnRequest);

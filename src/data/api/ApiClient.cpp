@@ -15,12 +15,14 @@
 #include <QNetworkCookieJar>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
 #include <QTimer>
 
-#include <QCoro/QCoroNetworkReply>
+#include <QCoro/QCoroTask>
 #include <boost/json/serialize.hpp>
 
 #include <algorithm>
+#include <coroutine>
 #include <memory>
 
 namespace {
@@ -28,6 +30,40 @@ namespace {
 struct DeleteLater
 {
     void operator()(QObject *o) const { o->deleteLater(); }
+};
+
+// The wait for a reply's end. A reply deleted with its manager never
+// finishes (the app keeps one manager for the whole run; a test may let its
+// own go first): the wait ends then too, from the event loop rather than
+// from inside the manager's destructor. The owner belongs to the waiting
+// frame, so a frame destroyed meanwhile is never resumed.
+class ReplyEnd
+{
+public:
+    ReplyEnd(QNetworkReply *reply, QObject *owner) : m_reply(reply), m_owner(owner) {}
+
+    bool await_ready() const { return m_reply->isFinished(); }
+    void await_suspend(std::coroutine_handle<> waiting)
+    {
+        m_finished = QObject::connect(m_reply, &QNetworkReply::finished, m_owner,
+                                      [waiting] { waiting.resume(); });
+        m_deleted = QObject::connect(m_reply, &QObject::destroyed, m_owner, [owner = m_owner, waiting] {
+            QMetaObject::invokeMethod(owner, [waiting] { waiting.resume(); }, Qt::QueuedConnection);
+        });
+    }
+    // Whether the reply is still there.
+    bool await_resume()
+    {
+        QObject::disconnect(m_finished);
+        QObject::disconnect(m_deleted);
+        return !m_reply.isNull();
+    }
+
+private:
+    QPointer<QNetworkReply> m_reply;
+    QObject *m_owner;
+    QMetaObject::Connection m_finished;
+    QMetaObject::Connection m_deleted;
 };
 
 bool isJsonContentType(const QVariant &header)
@@ -81,8 +117,7 @@ ApiClient::ApiClient(QNetworkAccessManager *network, const QUrl &origin, TokenSo
 
 ApiClient &ApiClient::instance()
 {
-    // One manager for the whole run: a reply destroyed with its manager never
-    // resumes the coroutine that awaits it.
+    // One manager for the whole run: its connections serve every request.
     static auto *network = new QNetworkAccessManager;
     static auto *client = new ApiClient(network, serverOrigin(),
                                         [] { return TokenStore::instance().token(); });
@@ -167,9 +202,11 @@ QCoro::Task<ApiClient::Answer> ApiClient::send(QNetworkRequest request, QByteArr
         timedOut = true;
         raw->abort();
     };
-    connectTimer.callOnTimeout(expire);
-    receiveTimer.callOnTimeout(expire);
-    totalTimer.callOnTimeout(expire);
+    // With the reply as context, a timer that fires after the reply went
+    // touches nothing.
+    connectTimer.callOnTimeout(raw, expire);
+    receiveTimer.callOnTimeout(raw, expire);
+    totalTimer.callOnTimeout(raw, expire);
     const auto connected = [&] {
         connectTimer.stop();
         receiveTimer.start();
@@ -202,14 +239,18 @@ QCoro::Task<ApiClient::Answer> ApiClient::send(QNetworkRequest request, QByteArr
     connectTimer.start();
     totalTimer.start();
 
-    co_await qCoro(raw).waitForFinished();
+    const bool replyLeft = co_await ReplyEnd(raw, &totalTimer);
 
     connectTimer.stop();
     receiveTimer.stop();
     totalTimer.stop();
+    Answer answer;
+    if (!replyLeft) {
+        reply.release();
+        co_return answer;
+    }
     if (tooLarge)
         throw ApiException::ofOwnText(ApiErrorKind::unknown, tooLargeMessage);
-    Answer answer;
     const QVariant status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     // A transfer that broke after the headers is no answer at all.
     const bool answered = !timedOut && status.isValid() && !isTransportFailure(raw->error());
