@@ -19,7 +19,10 @@ Item {
     property int selectionEnd: 0
     readonly property bool hasSelection: selectionEnd > selectionStart
     property bool acted: false
-    readonly property alias menu: menu
+    // Built on first use: a chat shows its texts by the thousand and opens
+    // few menus.
+    property T.Menu menu: null
+    readonly property bool menuOpen: menu !== null && menu.visible
 
     anchors.fill: parent
 
@@ -27,6 +30,8 @@ Item {
         selectionStart = field.selectionStart
         selectionEnd = field.selectionEnd
         acted = false
+        if (!menu)
+            menu = menuComponent.createObject(root)
         menu.popup(root.field, x, y)
     }
 
@@ -59,7 +64,7 @@ Item {
     // openFromKeyboard itself.
     Shortcut {
         sequences: ["Menu", "Shift+F10"]
-        enabled: root.field.activeFocus && !menu.visible
+        enabled: root.field.activeFocus && !root.menuOpen
         onActivated: root.openFromKeyboard()
     }
 
@@ -97,62 +102,66 @@ Item {
         }
     }
 
-    T.Menu {
-        id: menu
-        objectName: "editMenu"
+    Component {
+        id: menuComponent
 
-        padding: 6
-        // A template menu takes no size of its own.
-        implicitWidth: Math.max(implicitBackgroundWidth, contentWidth + leftPadding + rightPadding)
-        implicitHeight: contentHeight + topPadding + bottomPadding
-        // Closed without an action: back as it was, selection and all.
-        onClosed: if (!root.acted) root.restoreSelection()
+        T.Menu {
+            id: menu
+            objectName: "editMenu"
 
-        background: Rectangle {
-            implicitWidth: 232
-            radius: 12
-            color: AppTheme.card
-            border.width: 1
-            border.color: AppTheme.dark ? AppTheme.borderDark : AppTheme.borderLight
-        }
-        contentItem: ListView {
-            implicitHeight: contentHeight
-            model: menu.contentModel
-            interactive: false
-            clip: true
-            currentIndex: menu.currentIndex
-        }
+            padding: 6
+            // A template menu takes no size of its own.
+            implicitWidth: Math.max(implicitBackgroundWidth, contentWidth + leftPadding + rightPadding)
+            implicitHeight: contentHeight + topPadding + bottomPadding
+            // Closed without an action: back as it was, selection and all.
+            onClosed: if (!root.acted) root.restoreSelection()
 
-        Entry {
-            objectName: "cutEntry"
-            visible: root.editable && !root.secret
-            text: qsTr("Kesib olish")
-            keys: "Ctrl+X"
-            enabled: root.hasSelection
-            onTriggered: root.act(() => root.field.cut())
-        }
-        Entry {
-            objectName: "copyEntry"
-            visible: !root.secret
-            text: qsTr("Nusxa olish")
-            keys: "Ctrl+C"
-            enabled: root.hasSelection
-            onTriggered: root.act(() => root.field.copy())
-        }
-        Entry {
-            objectName: "pasteEntry"
-            visible: root.editable
-            text: qsTr("Qo'yish")
-            keys: "Ctrl+V"
-            enabled: root.field.canPaste
-            onTriggered: root.act(() => root.field.paste())
-        }
-        Entry {
-            objectName: "selectAllEntry"
-            text: qsTr("Hammasini belgilash")
-            keys: "Ctrl+A"
-            enabled: root.field.length > 0 && root.selectionEnd - root.selectionStart < root.field.length
-            onTriggered: root.act(() => root.field.selectAll())
+            background: Rectangle {
+                implicitWidth: 232
+                radius: 12
+                color: AppTheme.card
+                border.width: 1
+                border.color: AppTheme.dark ? AppTheme.borderDark : AppTheme.borderLight
+            }
+            contentItem: ListView {
+                implicitHeight: contentHeight
+                model: menu.contentModel
+                interactive: false
+                clip: true
+                currentIndex: menu.currentIndex
+            }
+
+            Entry {
+                objectName: "cutEntry"
+                visible: root.editable && !root.secret
+                text: qsTr("Kesib olish")
+                keys: "Ctrl+X"
+                enabled: root.hasSelection
+                onTriggered: root.act(() => root.field.cut())
+            }
+            Entry {
+                objectName: "copyEntry"
+                visible: !root.secret
+                text: qsTr("Nusxa olish")
+                keys: "Ctrl+C"
+                enabled: root.hasSelection
+                onTriggered: root.act(() => root.field.copy())
+            }
+            Entry {
+                objectName: "pasteEntry"
+                visible: root.editable
+                text: qsTr("Qo'yish")
+                keys: "Ctrl+V"
+                enabled: root.field.canPaste
+                onTriggered: root.act(() => root.field.paste())
+            }
+            Entry {
+                objectName: "selectAllEntry"
+                text: qsTr("Hammasini belgilash")
+                keys: "Ctrl+A"
+                enabled: root.field.length > 0 && root.selectionEnd - root.selectionStart < root.field.length
+                onTriggered: root.act(() => root.field.selectAll())
+            }
         }
     }
 }

@@ -24,7 +24,7 @@ TextEdit {
     // Off where the item around the text draws the ring.
     property bool drawsFocusRing: true
     // A selection, its menu or the focus: what a copy made on demand keeps.
-    readonly property bool engaged: activeFocus || selectedText !== "" || editMenu.menu.visible
+    readonly property bool engaged: activeFocus || selectedText !== "" || editMenu.menuOpen
 
     // A click that selected nothing. The text takes the press, so a tappable
     // card around it never sees the click: the card listens here.
