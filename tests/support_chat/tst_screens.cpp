@@ -201,17 +201,15 @@ private slots:
         show(u"SupportPage"_qs);
         QTRY_VERIFY(textItem(top(), u"Xabar 40"_qs));
         QTRY_VERIFY(find(top(), u"composerField"_qs)->hasActiveFocus());
-        // A key at a time, as a person presses them: the view settles
-        // between steps.
+        // Without a pause, as a held key repeats, while the glide to the
+        // newest message is still under way.
         for (int i = 40; i >= 15; --i) {
             key(Qt::Key_Backtab, Qt::ShiftModifier);
-            QTRY_COMPARE(focusedMessage(), u"Xabar %1"_qs.arg(i));
-            QTest::qWait(50);
+            QCOMPARE(focusedMessage(), u"Xabar %1"_qs.arg(i));
         }
         for (int i = 16; i <= 40; ++i) {
             key(Qt::Key_Tab);
-            QTRY_COMPARE(focusedMessage(), u"Xabar %1"_qs.arg(i));
-            QTest::qWait(50);
+            QCOMPARE(focusedMessage(), u"Xabar %1"_qs.arg(i));
         }
         key(Qt::Key_Tab);
         QTRY_VERIFY(find(top(), u"composerField"_qs)->hasActiveFocus());

@@ -149,6 +149,10 @@ FocusScope {
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             onHeightChanged: if (page.endPending && height > 0) page.toBottom()
+            // The user's own move wins over a glide to the end still under
+            // way: a drag, or the keyboard stepping into the messages.
+            onMovementStarted: glide.stop()
+            onActiveFocusChanged: if (activeFocus) glide.stop()
             model: pageState.rows
             // No current row: the view hands the focus to a new current row, away
             // from a message being selected.
