@@ -1,6 +1,7 @@
 // The application root as the entry routine builds it: the scope at the
 // top, the splash screen on route "/", the language followed live.
 #include "FakeRepository.h"
+#include "ToolkitNoise.h"
 
 #include "app/AppStartup.h"
 #include "app/LocaleController.h"
@@ -25,7 +26,7 @@ QStringList g_messages;
 
 void collect(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
-    if (type != QtDebugMsg && type != QtInfoMsg)
+    if (type != QtDebugMsg && type != QtInfoMsg && !isToolkitNoise(message))
         g_messages.append(message);
 }
 
