@@ -1,8 +1,12 @@
 #include "app/UnsavedWork.h"
 
 #include "app/TreeWalk.h"
+#include "core/utils/WindowFront.h"
 
+#include <QGuiApplication>
 #include <QQmlEngine>
+#include <QSessionManager>
+#include <QWindow>
 
 #include <algorithm>
 #include <utility>
@@ -22,8 +26,28 @@ bool isWithin(const QObject *object, const QObject *scope)
 
 UnsavedWork &UnsavedWork::instance()
 {
-    static auto *work = new UnsavedWork(nullptr);
+    static auto *work = [] {
+        auto *made = new UnsavedWork(nullptr);
+        if (qGuiApp)
+            connect(qGuiApp, &QGuiApplication::commitDataRequest, made, &UnsavedWork::answerSessionEnd);
+        return made;
+    }();
     return *work;
+}
+
+// Only where the system lets the program speak up (Windows always does; an
+// X11 session manager when it grants the interaction) can the end be held
+// back; elsewhere the session ends as it would anyway.
+void UnsavedWork::answerSessionEnd(QSessionManager &manager)
+{
+    if (!m_any || !manager.allowsInteraction())
+        return;
+    manager.cancel();
+    for (QWindow *window : QGuiApplication::topLevelWindows()) {
+        if (window->isVisible())
+            bringToFront(window);
+    }
+    Q_EMIT sessionEndRefused();
 }
 
 UnsavedWork *UnsavedWorkSingleton::create(QQmlEngine *, QJSEngine *)

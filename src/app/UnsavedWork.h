@@ -11,6 +11,7 @@
 
 class QJSEngine;
 class QQmlEngine;
+class QSessionManager;
 class UnsavedEdits;
 
 // The one place that knows whether typed work would be lost. Whatever would
@@ -57,9 +58,14 @@ Q_SIGNALS:
     // The root's dialog opens for asking() (never for a screen that asks
     // itself).
     void askRequested();
+    // The system's session was about to end (signing out, shutting down)
+    // over typed work, and its end was refused: the window asks as its
+    // close would.
+    void sessionEndRefused();
 
 private:
     using QObject::QObject;
+    void answerSessionEnd(QSessionManager &manager);
     void start(const QObject *scope, std::function<void()> then);
     UnsavedEdits *newestActive() const;
     void askNext();

@@ -31,6 +31,11 @@ Item {
         function onAskRequested() {
             dialog.open();
         }
+        // The window is in front by now: the question shows beside the
+        // system's note that this program holds the sign-out back.
+        function onSessionEndRefused() {
+            guard.Window.window.close();
+        }
         // The question ended elsewhere (the session ended meanwhile).
         function onAskingChanged() {
             if (UnsavedWork.asking === null && dialog.visible) {

@@ -1,10 +1,11 @@
 // The back action over every screen that holds typed text it cannot keep:
 // with nothing typed it leaves at once; with text it asks the root's
 // question, Stay keeps the screen and the text, Leave closes only that
-// screen.
+// screen. A session end held back over such text asks the same.
 #include "ScreenTest.h"
 
 #include "app/RouteTable.h"
+#include "app/UnsavedWork.h"
 
 #include <QTest>
 
@@ -128,6 +129,28 @@ private slots:
         settle(1);
         QCOMPARE(top()->objectName(), u"below"_qs);
         QVERIFY(!asking());
+    }
+
+    // The system's session about to end over typed text was held back
+    // (UnsavedWork answers it): the window asks as its close would.
+    void aHeldBackSessionEndAsksAsTheWindowsClose()
+    {
+        fake().answer(u"supportMessages"_qs, QList<SupportMessage>{});
+        QVERIFY(host().loadSource(u"import QtQuick\nItem {}\n"_qs));
+        showWindow();
+        open(u"SupportPage"_qs, {});
+        QQuickItem *field = byName("composerField");
+        QVERIFY(field);
+        field->forceActiveFocus();
+        QTRY_VERIFY(field->hasActiveFocus());
+        type(u"Yozilgan matn"_qs);
+
+        Q_EMIT UnsavedWork::instance().sessionEndRefused();
+        QTRY_VERIFY(question()->property("opened").toBool());
+        key(Qt::Key_Return);
+        QTRY_VERIFY(!asking());
+        QVERIFY(window()->isVisible());
+        QCOMPARE(byName("composerField")->property("text").toString(), u"Yozilgan matn"_qs);
     }
 };
 

@@ -5,6 +5,7 @@
 #include "core/utils/DesktopNotifier.h"
 #include "core/utils/NumberText.h"
 #include "core/utils/UiLanguage.h"
+#include "core/utils/WindowFront.h"
 #include "data/repositories/ZelvaroRepository.h"
 #include "features/settings/SettingsPageState.h"
 
@@ -139,11 +140,8 @@ void UnreadAlerts::openNotifications()
 {
     if (!m_window)
         return;
-    if (m_window->windowStates() & Qt::WindowMinimized)
-        m_window->setWindowStates(m_window->windowStates() & ~Qt::WindowMinimized);
     m_window->show();
-    m_window->raise();
-    m_window->requestActivate();
+    bringToFront(m_window);
     Navigator *navigator = Navigator::nearest(this);
     if (navigator && navigator->currentRoute() != notificationsRoute)
         navigator->open(notificationsRoute);
