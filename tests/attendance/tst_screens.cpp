@@ -141,6 +141,25 @@ private slots:
         QVERIFY(findAll(chart, "bar").size() < 60);
     }
 
+    // A chart made with years of history already there is laid out only
+    // after it is complete: before that it has no width, and it still
+    // builds a few bars, not one per day.
+    void aChartMadeWithALongHistoryBuildsFewBars()
+    {
+        QVERIFY(host().loadSource(u"import QtQuick\nimport Zelvaro\n"
+                                  "Item { id: root; property var days: []\n"
+                                  "  Loader { objectName: \"loader\"; active: false\n"
+                                  "    sourceComponent: WeeklyHoursChart { days: root.days } } }\n"_qs));
+        showWindow();
+        top()->setProperty("days", overview(false, false, 3000).historyList());
+        QQuickItem *loader = byName("loader");
+        loader->setProperty("active", true);
+        auto *chart = loader->property("item").value<QQuickItem *>();
+        QVERIFY(chart);
+        QVERIFY2(findAll(chart, "barCell").size() < 60,
+                 qPrintable(QString::number(findAll(chart, "barCell").size())));
+    }
+
     // At any window width every bar in view shows whole: none is cut by
     // the chart's edge.
     void theChartCutsNoBar_data()

@@ -89,9 +89,12 @@ AppCard {
             model: geometry
             boundsBehavior: Flickable.StopAtBounds
             // Whole cells fill the view, so the view's edge never cuts a bar
-            // in two where the history opens.
+            // in two where the history opens. Never narrower than a bar:
+            // before the view has its width, cells of none would have it
+            // build every day of the history at once.
             readonly property int cellsInView: Math.max(1, Math.floor(width / root.narrowestBar))
-            readonly property real cellWidth: width / Math.max(1, Math.min(geometry.count, cellsInView))
+            readonly property real cellWidth: Math.max(root.narrowestBar,
+                                                       width / Math.max(1, Math.min(geometry.count, cellsInView)))
             readonly property bool scrolls: geometry.count > cellsInView
             interactive: scrolls
             // The keyboard reaches older days with the arrows, Home and End.
