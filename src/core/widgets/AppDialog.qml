@@ -32,6 +32,10 @@ T.Dialog {
         radius: 28
         antialiasing: true
         color: AppTheme.card
+        // In the dark a card barely stands out from the dimmed screen
+        // behind it: its edge is drawn.
+        border.width: AppTheme.dark ? 1 : 0
+        border.color: AppTheme.borderDark
     }
 
     // A screen reader names the dialog by its title (the frame around the
