@@ -30,6 +30,8 @@ private Q_SLOTS:
         QmlHarness qml;
         Pending waiting;
         QQmlComponent component(&qml.engine(), QUrl::fromLocalFile(QFINDTESTDATA("gallery/Gallery.qml")));
+        // Creating from a component that failed to load would crash.
+        QVERIFY2(component.isReady(), qPrintable(component.errorString()));
         std::unique_ptr<QObject> object(component.createWithInitialProperties(
             {{QStringLiteral("waiting"), QVariant::fromValue(&waiting)}}));
         QVERIFY2(object, qPrintable(component.errorString()));
