@@ -6,8 +6,10 @@
 #include "core/widgets/Messages.h"
 #include "features/attendance/AttendancePageState.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <chrono>
@@ -158,6 +160,29 @@ private slots:
         QVERIFY(chart);
         QVERIFY2(findAll(chart, "barCell").size() < 60,
                  qPrintable(QString::number(findAll(chart, "barCell").size())));
+    }
+
+    // Once its rows show, the history draws nothing more: no invisible
+    // highlight keeps resizing after the first row.
+    void theHistoryStopsDrawingOnceShown()
+    {
+        fake().answer(u"attendance"_qs, overview(false, false, 60));
+        show(u"AttendanceHistoryPage"_qs);
+        QTRY_VERIFY(!findAll(top(), "historyRow").isEmpty());
+        // Quiet for 300 ms within 1.5 s of the rows: the highlight drew for
+        // two seconds, and a slow renderer (Wine's) still settles in time.
+        QSignalSpy frames(window(), &QQuickWindow::frameSwapped);
+        QElapsedTimer since;
+        since.start();
+        QElapsedTimer quiet;
+        quiet.start();
+        for (qsizetype seen = 0; quiet.elapsed() < 300; QTest::qWait(20)) {
+            if (frames.count() != seen) {
+                seen = frames.count();
+                quiet.restart();
+            }
+            QVERIFY2(since.elapsed() < 1500, qPrintable(QString::number(frames.count()) + u" frames"_qs));
+        }
     }
 
     // At any window width every bar in view shows whole: none is cut by

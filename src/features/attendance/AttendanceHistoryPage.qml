@@ -45,7 +45,7 @@ FocusScope {
                         title: qsTr("Tarix bo'sh")
                     }
 
-                    ListView {
+                    AppListView {
                         id: list
                         objectName: "historyList"
                         anchors.fill: parent

@@ -193,7 +193,7 @@ FocusScope {
 
                 // Only the cards in sight exist; the keyboard focus brings
                 // the next one into sight.
-                ListView {
+                AppListView {
                     id: list
                     objectName: "certificateList"
                     anchors.fill: parent

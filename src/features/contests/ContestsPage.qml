@@ -236,7 +236,7 @@ FocusScope {
             retry: pageState.reload
             content: Component {
                 Item {
-                    ListView {
+                    AppListView {
                         id: list
                         objectName: "contestList"
                         readonly property real columnWidth: Math.min(width - 32, 760)

@@ -337,7 +337,7 @@ FocusScope {
         content: Component {
             // The head, then the contests and results, as rows of one list:
             // only the rows in sight are built.
-            ListView {
+            AppListView {
                 id: scroller
                 objectName: "dashboardScroller"
                 readonly property var dash: pageState.view

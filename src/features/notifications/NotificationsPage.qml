@@ -154,7 +154,7 @@ FocusScope {
                     title: qsTr("Bildirishnomalar yo'q")
                 }
 
-                ListView {
+                AppListView {
                     id: list
                     objectName: "notificationList"
                     visible: body.items.length > 0

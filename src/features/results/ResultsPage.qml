@@ -176,7 +176,7 @@ FocusScope {
 
                 // Only the cards in sight exist; the keyboard focus brings
                 // the next one into sight.
-                ListView {
+                AppListView {
                     id: list
                     objectName: "resultList"
                     anchors.fill: parent

@@ -138,7 +138,7 @@ Item {
 
                 // Only the tiles in sight exist; the keyboard focus brings
                 // the next one into sight.
-                ListView {
+                AppListView {
                     id: scroller
                     objectName: "sessionList"
                     anchors.fill: parent
