@@ -15,7 +15,11 @@ POSITION = f"Bosh mutaxassis {int(time.time()) % 100000}"
 def open_editor(app):
     app.press("push button", EDIT, 20)
     app.wait_route("/profile-edit", 20)
-    return app.find("text", "Lavozim", 20)
+    field = app.find("text", "Lavozim", 20)
+    # The editor gives its first field the focus once it is built: keys
+    # typed before that went there on a busy machine.
+    app.wait_until(app.find("text", "F.I.O. *", 20).focused, "the editor's first field focused")
+    return field
 
 
 def test():
