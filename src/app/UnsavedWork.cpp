@@ -28,8 +28,9 @@ UnsavedWork &UnsavedWork::instance()
 {
     static auto *work = [] {
         auto *made = new UnsavedWork(nullptr);
-        if (qGuiApp)
-            connect(qGuiApp, &QGuiApplication::commitDataRequest, made, &UnsavedWork::answerSessionEnd);
+        // Without a GUI (a console tool, a test) there is no session to end.
+        if (auto *gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+            connect(gui, &QGuiApplication::commitDataRequest, made, &UnsavedWork::answerSessionEnd);
         return made;
     }();
     return *work;
