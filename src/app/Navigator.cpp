@@ -368,6 +368,18 @@ bool NavigatorAttached::back()
     return n && n->back();
 }
 
+void NavigatorAttached::focusFirst(QQuickItem *first, Qt::FocusReason reason)
+{
+    auto *screen = qobject_cast<QQuickItem *>(m_attachee);
+    if (!first || !screen)
+        return;
+    const QQuickWindow *window = screen->window();
+    const QQuickItem *focus = window ? window->activeFocusItem() : nullptr;
+    if (focus && focus != screen && screen->isAncestorOf(focus))
+        return;
+    first->forceActiveFocus(reason);
+}
+
 void NavigatorAttached::setRefusesBack(bool refuses)
 {
     if (m_refusesBack == refuses)

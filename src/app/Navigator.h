@@ -134,6 +134,10 @@ public:
     Q_INVOKABLE QQuickItem *replaceTop(const QVariant &screen, const QVariantMap &properties = {});
     Q_INVOKABLE void pop();
     Q_INVOKABLE bool back();
+    // Where the keyboard starts on this screen: gives `first` the focus
+    // unless the user already chose a control of the screen while it slid
+    // in or loaded, whose typing must not move elsewhere.
+    Q_INVOKABLE void focusFirst(QQuickItem *first, Qt::FocusReason reason = Qt::OtherFocusReason);
 
 Q_SIGNALS:
     void navigatorChanged();

@@ -225,6 +225,48 @@ private slots:
         QVERIFY(shownByName("resultCard0"));
     }
 
+    // A screen gives its first field the focus as it opens, unless a field
+    // was chosen while it slid in: the typing then stays there.
+    void aFieldChosenWhileOpeningKeepsTheKeys_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("sign-in") << u"/login"_qs << u"loginField"_qs << u"passwordField"_qs;
+        QTest::newRow("password") << u"/change-password"_qs << u"currentField"_qs << u"newField"_qs;
+        QTest::newRow("CV editor") << u"/profile-edit"_qs << u"nameField"_qs << u"positionField"_qs;
+    }
+    void aFieldChosenWhileOpeningKeepsTheKeys()
+    {
+        QFETCH(QString, route);
+        QFETCH(QString, first);
+        QFETCH(QString, chosen);
+        CvProfile profile;
+        profile.name = u"Aliyev Vali"_qs;
+        fake().answer(u"profile"_qs, profile);
+        fake().answer(u"regions"_qs, QList<NamedRef>{});
+        fake().answer(u"organizations"_qs, QList<NamedRef>{});
+        QVERIFY(host().loadSource(u"import QtQuick\nItem {}\n"_qs));
+        showWindow();
+
+        QVERIFY(nav()->open(route));
+        settle(2);
+        QTRY_COMPARE(focused() ? focused()->objectName() : QString(), first);
+        nav()->pop();
+        settle(1);
+
+        QVERIFY(nav()->open(route));
+        QQuickItem *field = nullptr;
+        QTRY_VERIFY((field = byName(chosen.toLatin1())));
+        QVERIFY2(!settled(2), "the screen finished opening before a field could be chosen");
+        field->forceActiveFocus(Qt::MouseFocusReason);
+        settle(2);
+        QTest::qWait(50);
+        QCOMPARE(focused(), field);
+        type(u"abc"_qs);
+        QVERIFY(field->property("text").toString().endsWith(u"abc"_qs));
+    }
+
     // A text field keeps Home and End for its cursor.
     void textFieldsKeepTheirKeys()
     {

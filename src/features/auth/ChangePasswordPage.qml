@@ -21,7 +21,7 @@ FocusScope {
 
     // The frame does not hand the focus to a new screen; it starts in the
     // first field.
-    T.StackView.onActivated: currentField.forceActiveFocus()
+    T.StackView.onActivated: Navigator.focusFirst(currentField)
 
     // Takes the focus off the fields, then saves.
     function save() {

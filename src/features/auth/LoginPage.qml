@@ -126,7 +126,7 @@ FocusScope {
 
     // The frame does not hand the focus to a new screen; it starts in the
     // first field.
-    T.StackView.onActivated: loginField.forceActiveFocus()
+    T.StackView.onActivated: Navigator.focusFirst(loginField)
 
     // Takes the focus off the fields, then signs in.
     function signIn() {

@@ -25,7 +25,7 @@ FocusScope {
 
     // The frame does not hand the focus to a new screen; it starts in the
     // first field.
-    T.StackView.onActivated: emailField.forceActiveFocus()
+    T.StackView.onActivated: Navigator.focusFirst(emailField)
 
     // Takes the focus off the fields, then resets.
     function reset() {

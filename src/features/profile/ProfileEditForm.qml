@@ -36,12 +36,9 @@ FocusScope {
     // Where the keyboard starts: the first field.
     function focusFirst() {
         const tab = tabButtons.itemAt(formState.currentTab)
-        if (!tab)
-            return
-        tab.forceActiveFocus()
-        const next = tab.nextItemInFocusChain(true)
-        if (next)
-            next.forceActiveFocus(Qt.TabFocusReason)
+        const first = tab ? tab.nextItemInFocusChain(true) : null
+        if (first)
+            Navigator.focusFirst(first, Qt.TabFocusReason)
     }
 
     function showTab(index) {

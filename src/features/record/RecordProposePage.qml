@@ -35,9 +35,9 @@ Item {
     // The frame does not hand the focus to a new screen.
     T.StackView.onActivated: {
         if (educationBox.visible)
-            educationBox.forceActiveFocus()
+            Navigator.focusFirst(educationBox)
         else if (fieldRepeater.count > 0)
-            fieldRepeater.itemAt(0).input.forceActiveFocus()
+            Navigator.focusFirst(fieldRepeater.itemAt(0).input)
     }
 
     // A text of several lines: Enter starts a new line, Tab moves on.

@@ -23,10 +23,6 @@ Rectangle {
     signal textEdited(string text)
     signal send()
 
-    function focusField() {
-        input.forceActiveFocus()
-    }
-
     implicitHeight: Math.max(scroller.height, 48) + 8 + 8 + 1
     color: AppTheme.card
 

@@ -13,7 +13,7 @@ FocusScope {
 
     readonly property real columnWidth: Math.min(width - 32, 840)
 
-    T.StackView.onActivated: composer.focusField()
+    T.StackView.onActivated: Navigator.focusFirst(composer.field)
 
     // Set when the end was asked for before the list had its size.
     property bool endPending: false
