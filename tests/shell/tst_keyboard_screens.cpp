@@ -241,6 +241,7 @@ private slots:
         QFETCH(QString, route);
         QFETCH(QString, first);
         QFETCH(QString, chosen);
+        // What the CV editor loads; the other screens load nothing.
         CvProfile profile;
         profile.name = u"Aliyev Vali"_qs;
         fake().answer(u"profile"_qs, profile);
